@@ -26,7 +26,7 @@ Art PeanutBar() {
   const Art crimp = Solid("M16 32 L2 29 L6 36 L1 43 L6 50 L1 57 L6 64 L2 71 L16 68 Z", kGold);
   return Art{crimp.Paired(), Solid(Rect({13, 29}, {74, 42}, 7), kCherry), Flat(Ellipse({50, 50}, {28, 14}), kCream),
              Flat(Dots({{41, 50}, {59, 50}}, 8.5f) + Rect({41, 45}, {18, 10}), kCaramel), Shine("M20 36 H30", 3)}
-      .At({50, 50}, 90, -30);
+      .At({50, 50}, 87, -38);
 }
 
 Art Hazelnut() {
@@ -37,12 +37,11 @@ Art Hazelnut() {
 }
 
 Art Nougat() {
-  return {
-      Solid("M7 46 L44 18 L93 30 V60 L58 88 L7 74 Z", Rgb(0xFFE3E6),
-            {Flat("M7 46 L44 18 L93 30 L58 58 Z", kWhite), Flat("M58 58 L93 30 V60 L58 88 Z", kBlush),
-             Flat(Ellipse({22, 62}, {7, 5}) + Ellipse({46, 32}, {8, 4.5f}) + Ellipse({81, 53}, {4.5f, 7}), kCaramel),
-             Flat(Ellipse({44, 71}, {6, 5.5f}) + Ellipse({68, 37}, {6, 4}), kCherry),
-             Flat(Ellipse({38, 45}, {6, 4}) + Ellipse({68, 66}, {4, 5}), kLeaf)})};
+  const Art nut = Flat("M4 50 C30 14 96 14 96 50 C96 86 30 86 4 50 Z", kCaramel, Flat(Ellipse({58, 50}, {28, 15}), kSponge));
+  const Art slab = Solid(Rect({6, 30}, {88, 40}, 7), kIcing,
+                         {Flat("M0 52 Q25 46 50 52 Q75 58 100 50 V80 H0 Z", kPink), Line("M0 31 H100 M0 69 H100", kPastry, 9),
+                          nut.At({25, 47}, 22, -25), nut.At({53, 54}, 22, 200), nut.At({78, 46}, 20, 30)});
+  return {slab.At({50, 69}, 98), slab.At({51, 31}, 88, -12)};
 }
 
 Art WaferBar() {
@@ -50,8 +49,7 @@ Art WaferBar() {
       Solid(Rect({0, 6}, {24, 86}, 5), kSponge,
             {Stripes(kCaramel, 2, 10, 45), Stripes(kCaramel, 2, 10, -45),
              Flat("M-4 0 H28 V40 Q20 48 14 41 Q6 36 -4 44 Z", kDarkCocoa), Line("M7 14 V28", kCocoa.Lighter(0.3f), 3)});
-  return Art{finger.Moved({24, -2}), finger.Moved({52, 4}), Solid(Rect({21, 60}, {58, 15}, 3), kTeal)}.At({50, 50}, 92,
-                                                                                                          28);
+  return Art{finger.Moved({24, -2}), finger.Moved({52, 4}), Solid(Rect({21, 60}, {58, 15}, 3), kTeal)}.At({50, 49}, 88, 28);
 }
 
 Art Almond() {

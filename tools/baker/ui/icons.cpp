@@ -30,7 +30,7 @@ Art Rocket() {
       Solid("M34 46 Q16 56 16 82 L38 70 Z", kRaspberry).Paired(),
       Solid("M50 -4 C74 14 74 50 65 73 H35 C26 50 26 14 50 -4 Z", kIcing, Flat(Ellipse({50, 2}, {30, 18}), kRaspberry)),
       Solid(Circle({50, 39}, 10), kBlue)}
-      .At({50, 50}, 102, 45);
+      .At({51, 49}, 98, 45);
 }
 
 Art Clapper() {

@@ -30,8 +30,7 @@ Art Logo() {
           "M221 174 V174.1 M240 173 V213 M277 191 C262 182 250 196 267 200 C286 204 274 220 258 211") +
       Ellipse({189, 200.5f}, {12, 12.5f});
   const Path title = pomvel.Moved({-14, -4});
-  return {Puff().At({298, 17}, 26),
-          Puff().At({270, 13}, 32),
+  return {Puff().At({358, 14}, 26), Puff().At({386, 24}, 34),
           Tube(title, kIcing, 34),
           Line(title, kIcing, 34),
           Tube(title, Rgb(0xF2508A), 20),
@@ -61,18 +60,23 @@ Art Slide(const Art& subject) {
        Tree(kLemon).At({18, 116}, 42), Gradient("M0 140 Q160 120 320 140 V180 H0 Z", kGrass, kLeaf), subject});
 }
 
+Art Daisy() { return {Flat(Around(Circle({50, 24}, 19), 5), kCream), Flat(Circle({50, 50}, 16), kGold)}; }
+
 Art Onward(vec2 centre) { return Arrow(kLemon).At(centre, 34, 90); }
 
+/// Its left and right edges match, so that a wide window can show several side by side.
 Art Backdrop() {
-  return Gradient(
-      Rect({0, 0}, {540, 960}), Rgb(0x86CFF7), Rgb(0xFFF0DC),
-      {Soft(Circle({270, 640}, 220), kCream.Alpha(0.7f), 60), Puff().At({80, 110}, 170), Puff().At({460, 190}, 140),
-       Puff().At({300, 50}, 80), Puff().At({40, 520}, 120), Puff().At({510, 560}, 150),
-       Gradient("M0 700 Q110 590 250 710 Q400 580 540 680 V960 H0 Z", kBlush, kCream),
-       Gradient("M0 770 Q150 690 310 770 Q440 710 540 750 V960 H0 Z", kGrass.Lighter(0.45f), kGrass),
-       Tree(kPink).At({70, 715}, 84), Tree(kLemon).At({135, 720}, 58), Tree(kViolet.Lighter(0.3f)).At({470, 712}, 76),
-       Gradient("M0 850 Q270 780 540 860 V960 H0 Z", kGrass, kLeaf),
-       Flat(Dots({{50, 900}, {140, 870}, {230, 925}, {340, 880}, {430, 930}, {495, 895}}, 5), kCream)});
+  return Gradient(Rect({0, 0}, {540, 960}), Rgb(0x7CCBFA), Rgb(0xFFF6EC),
+                  {Puff().At({105, 120}, 170), Puff().At({455, 200}, 140), Puff().At({320, 55}, 80), Puff().At({80, 520}, 110),
+                   Puff().At({445, 550}, 140),
+                   Gradient("M0 660 C70 660 90 620 150 620 C230 620 250 690 320 690 C370 690 390 645 440 645 C480 645 500 660 540 660 V960 H0 Z",
+                            kBlush, kCream),
+                   Gradient("M0 745 C60 745 80 722 150 722 C240 722 270 775 350 775 C430 775 460 745 540 745 V960 H0 Z",
+                            kGrass.Lighter(0.45f), kGrass),
+                   Tree(kPink).At({70, 712}, 84), Tree(kLemon).At({140, 712}, 58), Tree(kViolet.Lighter(0.3f)).At({470, 730}, 76),
+                   Gradient("M0 860 C120 860 200 815 330 815 C430 815 460 860 540 860 V960 H0 Z", kGrass, kLeaf),
+                   Daisy().At({50, 905}, 22), Daisy().At({150, 880}, 16), Daisy().At({230, 925}, 24), Daisy().At({340, 870}, 17),
+                   Daisy().At({430, 930}, 22), Daisy().At({495, 895}, 16)});
 }
 
 Art Awning() {

@@ -11,8 +11,9 @@ constexpr Colour kHair = Rgb(0x8A4A2A);
 
 enum class Mood { kKind, kDelighted };
 
-Art Uniform() {
-  return {Solid("M18 204 C18 164 36 148 62 143 H90 C116 148 134 164 134 204 Z", kTeal,
+Art Shoulders() {
+  return {Solid(Rect({44, 112}, {64, 40}, 12), kHair.Darker(0.3f)),  // the hair behind her neck
+ Solid("M18 204 C18 164 36 148 62 143 H90 C116 148 134 164 134 204 Z", kTeal,
                 {Flat("M60 140 H92 L76 184 Z", kIcing), Line("M76 184 V204", kTeal.Darker(0.4f), 1.5f),
                  Line("M40 180 V204", kTeal.Darker(0.35f), 1.8f).Paired(kMiddle)}),
           Solid(Rect({66, 128}, {20, 22}, 9), kSkin.Darker(0.08f)),
@@ -23,17 +24,17 @@ Art Uniform() {
 }
 
 Art Eye(Mood mood) {
-  const Art brow = Line("M50 78 Q57 73 65 77", kHair, 2.6f);
+  const Art brow = Line("M51 79 Q57 74.5 64 77", kHair, 2.2f);
   if (mood == Mood::kDelighted) return {brow, Line("M51 98 Q58 88 65 98", kChocolate, 3.2f)};
-  return {brow, Flat(Ellipse({59, 96}, {5.4f, 6.8f}), kChocolate), Line("M55 92 L51 89.5", kChocolate, 2)};
+  return {brow, Flat(Ellipse({58.5f, 96}, {5.8f, 7}), kChocolate, Flat(Ellipse({58.5f, 103}, {5, 4}), kCocoa)),
+          Line("M54 93 L50.5 91.5", kChocolate, 1.8f)};
 }
 
 Art Mouth(Mood mood) {
-  const Shape mouth = mood == Mood::kDelighted ? "M63 115 Q76 118 89 115 C88 136 64 136 63 115 Z"
-                                               : "M64 116 Q76 119 88 116 C85 130 67 130 64 116 Z";
+  if (mood == Mood::kKind) return {Flat("M65 118 Q76 122 87 118 C83 129 69 129 65 118 Z", kRaspberry), Line("M63 117 Q76 128 89 117", kRaspberry.Darker(0.6f), 2)};
+  const Shape mouth = "M64 116 Q76 119 88 116 C87 135 65 135 64 116 Z";
   return {Line(mouth, kRaspberry, 2.4f),
-          Flat(mouth, Rgb(0x8E2340),
-               {Flat(Ellipse({76, 131}, {9, 6}), kPink), Flat(Ellipse({76, 116}, {12, 4.6f}), kWhite)})};
+          Flat(mouth, Rgb(0x8E2340), {Flat(Ellipse({76, 131}, {9, 6}), kPink), Flat(Ellipse({76, 116}, {12, 4.6f}), kWhite)})};
 }
 
 Art Cap() {
@@ -43,7 +44,7 @@ Art Cap() {
              Coin(kGold, HeartShape()).At({kMiddle, 33}, 28),
              Shine("M41 35 Q45 25 57 21", 3.4f),
              Line("M48 62 Q58 59 68 59", kWhite.Alpha(0.35f), 2.2f)}
-      .At({50, 50}, 100, -5);
+      .At({50, 47}, 102, -4);
 }
 
 Art Head(Mood mood) {
@@ -54,10 +55,10 @@ Art Head(Mood mood) {
   return {curls.Paired(kMiddle),
           Solid(Circle({37, 113}, 4), kIcing).Paired(kMiddle),
           Solid("M38 84 C38 44 114 44 114 84 C120 122 100 139 76 139 C52 139 32 122 38 84 Z", kSkin),
-          Solid("M35 90 C30 60 50 52 76 54 Q70 68 48 72 Q42 78 35 90 Z", kHair).Paired(kMiddle),
+          Solid("M36 88 C28 66 40 50 76 50 Q66 62 50 68 Q46 82 36 88 Z", kHair).Paired(kMiddle),
           Soft(Ellipse({50, 115}, {8, 5.5f}), kPink.Alpha(0.8f), 1.5f).Paired(kMiddle),
           Art{lens, Eye(mood)}.Paired(kMiddle),
-          mood == Mood::kKind ? Flat(Dots({{57.4f, 93}, {91.4f, 93}}, 2), kWhite) : Art(),
+          mood == Mood::kKind ? Flat(Dots({{56.8f, 93}, {91.8f, 93}}, 2.2f), kWhite) : Art(),
           Line("M71.5 95 Q76 91 80.5 95", kCaramel, 2.4f),
           Line("M72 108 Q76 112 80 108", kSkin.Darker(0.35f), 2),
           Mouth(mood),
@@ -74,17 +75,17 @@ Art RaisedArm() {
 Art Portrait() {
   const Path disc = Circle({36, 36}, 32);
   return {Solid(Circle({36, 36}, 33.5f), kGold),
-          Flat(disc.Scaled(vec2(0.94f), {36, 36}), kSky, Art{Uniform(), Head(Mood::kKind)}.At({24, 19}, 46))};
+          Flat(disc.Scaled(vec2(0.94f), {36, 36}), kSky, Art{Shoulders(), Head(Mood::kKind)}.At({25, 21}, 42))};
 }
 
 }  // namespace
 
 Panels Mentor() {
   return {
-      {"mentor", {160, 200}, {Uniform(), Head(Mood::kKind)}},
+      {"mentor", {160, 200}, {Shoulders(), Head(Mood::kKind)}},
       {"mentor_cheer",
        {160, 200},
-       {Uniform(), Head(Mood::kDelighted), RaisedArm(), Sparkle({14, 50}, 10, kGold), Sparkle({140, 36}, 12, kGold),
+       {Shoulders(), Head(Mood::kDelighted), RaisedArm(), Sparkle({14, 50}, 10, kGold), Sparkle({140, 36}, 12, kGold),
         Sparkle({146, 70}, 6, kPink)}},
       {"mentor_face", {72, 72}, Portrait()},
   };

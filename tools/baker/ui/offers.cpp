@@ -68,7 +68,7 @@ Icons Offers() {
   return {
       {"booster_coins",
        {Coin().At({33, 33}, 56), Coin().At({66, 38}, 56), Coin().At({39, 64}, 64), Arrow(kMint).At({76, 72}, 46)}},
-      {"booster_speed", {Locomotive().At({46, 55}, 88), Bolt().At({76, 29}, 52)}},
+      {"booster_speed", {Locomotive().At({48, 46}, 90), Bolt().At({77, 69}, 54)}},
       {"booster_warp", Hurried(Hourglass(kViolet))},
       {"product_1",
        {Gem().At({30, 52}, 48, -18), Gem().At({72, 54}, 44, 18), Gem().At({51, 62}, 56), Sparkle({60, 22}, 9, kGold)}},

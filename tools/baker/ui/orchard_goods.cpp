@@ -28,7 +28,7 @@ Art Bonbon() {
       Solid("M32 50 L8 29 Q1 36 6 43 Q0 50 6 57 Q1 64 8 71 Z", kSky, Line("M28 50 L9 44 M28 50 L9 56", kBlue, 2));
   return Art{twist.Paired(), Solid(Ellipse({50, 50}, {28, 24}), kBlue, Stripes(kIcing, 7, 17, 25)),
              Shine("M33 43 Q37 35 45 33", 4)}
-      .At({50, 50}, 98, -35);
+      .At({50, 50}, 94, -42);
 }
 
 Art Strawberry() {
@@ -81,7 +81,7 @@ Art CandyCane() {
   return Art{Solid("M20 34 C20 -4 80 -4 80 34 V88 C80 101 60 101 60 88 V34 C60 21 40 21 40 34 V39 C40 52 20 52 20 39 Z",
                    kIcing, Stripes(kCherry, 10, 20, 58)),
              Shine("M28 27 Q33 15 45 13", 3)}
-      .At({48, 50}, 96, 22);
+      .At({48, 47}, 92, 22);
 }
 
 Art Cherries() {

@@ -20,10 +20,12 @@ const Colours kBarColours = {
     {"green", kMint}, {"gold", kGold}, {"raspberry", kRaspberry}, {"blue", kBlue}, {"white", kWhite}};
 const Colours kLoadColours = {{"green", kMint}, {"orange", kOrange}, {"red", kCherry}};
 
-/// The shade of a skin's lip and edge. Plum shade would look bruised on cream, so pale colours turn to biscuit.
+/// The shade of a skin's lip and edge. The usual plum would bruise cream, and would stain a white skin
+/// that is there to be tinted.
 Colour Shade(Colour colour, float share) {
-  const bool pale = colour.r > 0.95f && colour.b > 0.7f;
-  return pale ? colour.Mix(colour.b == 1 ? Rgb(0x606060) : Rgb(0xA06A28), share * 1.25f) : colour.Darker(share);
+  const bool white = colour.b == 1, creamy = colour.r > 0.9f && colour.b > 0.6f;
+  if (white) return colour.Mix(Rgb(0x383838), share);
+  return creamy ? colour.Mix(Rgb(0x8A4A00), share) : colour.Darker(share);
 }
 
 /// A glossy face that stands on a darker lip.
@@ -94,7 +96,7 @@ Panels Surfaces() {
        {Line(Rect({3, 3}, {42, 42}, 13), kCaramel, 5.5f), Line(Rect({3, 3}, {42, 42}, 13), kLemon, 3.2f)},
        glm::ivec4(18)},
       {"ribbon", {160, 60}, Ribbon(), {36, 0, 36, 0}},
-      {"pill_dark", {40, 32}, Flat(Rect({0, 0}, {40, 32}, 14), kChocolate.Alpha(0.72f)), {16, 12, 16, 12}},
+      {"pill_dark", {40, 32}, Flat(Rect({0, 0}, {40, 32}, 14), kChocolate.Alpha(0.84f)), {16, 12, 16, 12}},
       {"pill_cream", {40, 32}, Sheet({0, 0}, {40, 32}, 14, kCream, kBiscuit, 1), {16, 12, 16, 12}},
       {"pill_white", {40, 32}, Flat(Rect({0, 0}, {40, 32}, 14), kWhite), {16, 12, 16, 12}},
       {"dot_red", {24, 24}, Sheet({0, 0}, {24, 24}, 11.5f, kCherry, kWhite, 0), glm::ivec4(11)},
@@ -128,11 +130,11 @@ Panels Controls() {
 /// White shapes for the screens to tint.
 Panels Blanks() {
   const Art rays =
-      Flat(Around("M96 96 L83 0 H109 Z", 12, {96, 96}), kWhite.Alpha(0), Soft(Circle({96, 96}, 60), kWhite, 16));
+      Flat(Around("M96 96 L83 0 H109 Z", 12, {96, 96}), kWhite.Alpha(0), Soft(Circle({96, 96}, 66), kWhite, 20));
   return {
       {"white", {4, 4}, Flat(Rect({0, 0}, {4, 4}), kWhite)},
       {"circle", {64, 64}, Flat(Circle({32, 32}, 31.5f), kWhite)},
-      {"glow", {64, 64}, Soft(Circle({32, 32}, 17), kWhite, 7)},
+      {"glow", {64, 64}, Soft(Circle({32, 32}, 19), kWhite, 10)},
       {"shade", {4, 64}, Gradient(Rect({0, 0}, {4, 64}), kWhite, kWhite.Alpha(0))},
       {"rays", {192, 192}, rays},
   };
