@@ -37,10 +37,12 @@ Art Hazelnut() {
 }
 
 Art Nougat() {
-  const Art nut = Flat("M4 50 C30 14 96 14 96 50 C96 86 30 86 4 50 Z", kCaramel, Flat(Ellipse({58, 50}, {28, 15}), kSponge));
-  const Art slab = Solid(Rect({6, 30}, {88, 40}, 7), kIcing,
-                         {Flat("M0 52 Q25 46 50 52 Q75 58 100 50 V80 H0 Z", kPink), Line("M0 31 H100 M0 69 H100", kPastry, 9),
-                          nut.At({25, 47}, 22, -25), nut.At({53, 54}, 22, 200), nut.At({78, 46}, 20, 30)});
+  const Art nut =
+      Flat("M4 50 C30 14 96 14 96 50 C96 86 30 86 4 50 Z", kCaramel, Flat(Ellipse({58, 50}, {28, 15}), kSponge));
+  const Art slab =
+      Solid(Rect({6, 30}, {88, 40}, 7), kIcing,
+            {Flat("M0 52 Q25 46 50 52 Q75 58 100 50 V80 H0 Z", kPink), Line("M0 31 H100 M0 69 H100", kPastry, 9),
+             nut.At({25, 47}, 22, -25), nut.At({53, 54}, 22, 200), nut.At({78, 46}, 20, 30)});
   return {slab.At({50, 69}, 98), slab.At({51, 31}, 88, -12)};
 }
 
@@ -49,7 +51,8 @@ Art WaferBar() {
       Solid(Rect({0, 6}, {24, 86}, 5), kSponge,
             {Stripes(kCaramel, 2, 10, 45), Stripes(kCaramel, 2, 10, -45),
              Flat("M-4 0 H28 V40 Q20 48 14 41 Q6 36 -4 44 Z", kDarkCocoa), Line("M7 14 V28", kCocoa.Lighter(0.3f), 3)});
-  return Art{finger.Moved({24, -2}), finger.Moved({52, 4}), Solid(Rect({21, 60}, {58, 15}, 3), kTeal)}.At({50, 49}, 88, 28);
+  return Art{finger.Moved({24, -2}), finger.Moved({52, 4}), Solid(Rect({21, 60}, {58, 15}, 3), kTeal)}.At({50, 49}, 85,
+                                                                                                          28);
 }
 
 Art Almond() {

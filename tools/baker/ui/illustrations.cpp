@@ -30,7 +30,8 @@ Art Logo() {
           "M221 174 V174.1 M240 173 V213 M277 191 C262 182 250 196 267 200 C286 204 274 220 258 211") +
       Ellipse({189, 200.5f}, {12, 12.5f});
   const Path title = pomvel.Moved({-14, -4});
-  return {Puff().At({358, 14}, 26), Puff().At({386, 24}, 34),
+  return {Puff().At({327, 10}, 18),
+          Puff().At({303, 10}, 24),
           Tube(title, kIcing, 34),
           Line(title, kIcing, 34),
           Tube(title, Rgb(0xF2508A), 20),
@@ -60,23 +61,25 @@ Art Slide(const Art& subject) {
        Tree(kLemon).At({18, 116}, 42), Gradient("M0 140 Q160 120 320 140 V180 H0 Z", kGrass, kLeaf), subject});
 }
 
-Art Daisy() { return {Flat(Around(Circle({50, 24}, 19), 5), kCream), Flat(Circle({50, 50}, 16), kGold)}; }
+Art Daisy() { return {Flat(FlowerShape(), kCream), Flat(Circle({50, 50}, 16), kGold)}; }
 
 Art Onward(vec2 centre) { return Arrow(kLemon).At(centre, 34, 90); }
 
 /// Its left and right edges match, so that a wide window can show several side by side.
 Art Backdrop() {
-  return Gradient(Rect({0, 0}, {540, 960}), Rgb(0x7CCBFA), Rgb(0xFFF6EC),
-                  {Puff().At({105, 120}, 170), Puff().At({455, 200}, 140), Puff().At({320, 55}, 80), Puff().At({80, 520}, 110),
-                   Puff().At({445, 550}, 140),
-                   Gradient("M0 660 C70 660 90 620 150 620 C230 620 250 690 320 690 C370 690 390 645 440 645 C480 645 500 660 540 660 V960 H0 Z",
-                            kBlush, kCream),
-                   Gradient("M0 745 C60 745 80 722 150 722 C240 722 270 775 350 775 C430 775 460 745 540 745 V960 H0 Z",
-                            kGrass.Lighter(0.45f), kGrass),
-                   Tree(kPink).At({70, 712}, 84), Tree(kLemon).At({140, 712}, 58), Tree(kViolet.Lighter(0.3f)).At({470, 730}, 76),
-                   Gradient("M0 860 C120 860 200 815 330 815 C430 815 460 860 540 860 V960 H0 Z", kGrass, kLeaf),
-                   Daisy().At({50, 905}, 22), Daisy().At({150, 880}, 16), Daisy().At({230, 925}, 24), Daisy().At({340, 870}, 17),
-                   Daisy().At({430, 930}, 22), Daisy().At({495, 895}, 16)});
+  return Gradient(
+      Rect({0, 0}, {540, 960}), Rgb(0x7CCBFA), Rgb(0xFFF6EC),
+      {Puff().At({105, 120}, 170), Puff().At({455, 200}, 140), Puff().At({320, 55}, 80), Puff().At({80, 520}, 110),
+       Puff().At({445, 550}, 140),
+       Gradient("M0 660 C70 660 90 620 150 620 C230 620 250 690 320 690 C370 690 390 645 440 645 C480 645 500 660 540 "
+                "660 V960 H0 Z",
+                kBlush, kCream),
+       Gradient("M0 745 C60 745 80 722 150 722 C240 722 270 775 350 775 C430 775 460 745 540 745 V960 H0 Z",
+                kGrass.Lighter(0.45f), kGrass),
+       Tree(kPink).At({70, 712}, 84), Tree(kLemon).At({140, 712}, 58), Tree(kViolet.Lighter(0.3f)).At({470, 730}, 76),
+       Gradient("M0 860 C120 860 200 815 330 815 C430 815 460 860 540 860 V960 H0 Z", kGrass, kLeaf),
+       Daisy().At({50, 905}, 22), Daisy().At({150, 880}, 16), Daisy().At({230, 925}, 24), Daisy().At({340, 870}, 17),
+       Daisy().At({430, 930}, 22), Daisy().At({495, 895}, 16)});
 }
 
 Art Awning() {

@@ -46,7 +46,7 @@ Art Croissant() {
   return Art{horn.Paired(),
              Solid("M31 29 C38 16 62 16 69 29 C69 44 64 58 59 68 Q50 72 41 68 C36 58 31 44 31 29 Z", kPastry),
              Shine("M40 31 Q46 26 54 27", 4), Shine("M21 47 Q23 41 27 39", 3)}
-      .At({50, 49}, 98, -16);
+      .At({47, 49}, 96, -16);
 }
 
 Art Donut() {

@@ -13,7 +13,7 @@ enum class Mood { kKind, kDelighted };
 
 Art Shoulders() {
   return {Solid(Rect({44, 112}, {64, 40}, 12), kHair.Darker(0.3f)),  // the hair behind her neck
- Solid("M18 204 C18 164 36 148 62 143 H90 C116 148 134 164 134 204 Z", kTeal,
+          Solid("M18 204 C18 164 36 148 62 143 H90 C116 148 134 164 134 204 Z", kTeal,
                 {Flat("M60 140 H92 L76 184 Z", kIcing), Line("M76 184 V204", kTeal.Darker(0.4f), 1.5f),
                  Line("M40 180 V204", kTeal.Darker(0.35f), 1.8f).Paired(kMiddle)}),
           Solid(Rect({66, 128}, {20, 22}, 9), kSkin.Darker(0.08f)),
@@ -31,10 +31,13 @@ Art Eye(Mood mood) {
 }
 
 Art Mouth(Mood mood) {
-  if (mood == Mood::kKind) return {Flat("M65 118 Q76 122 87 118 C83 129 69 129 65 118 Z", kRaspberry), Line("M63 117 Q76 128 89 117", kRaspberry.Darker(0.6f), 2)};
+  if (mood == Mood::kKind)
+    return {Flat("M65 118 Q76 122 87 118 C83 129 69 129 65 118 Z", kRaspberry),
+            Line("M63 117 Q76 128 89 117", kRaspberry.Darker(0.6f), 2)};
   const Shape mouth = "M64 116 Q76 119 88 116 C87 135 65 135 64 116 Z";
   return {Line(mouth, kRaspberry, 2.4f),
-          Flat(mouth, Rgb(0x8E2340), {Flat(Ellipse({76, 131}, {9, 6}), kPink), Flat(Ellipse({76, 116}, {12, 4.6f}), kWhite)})};
+          Flat(mouth, Rgb(0x8E2340),
+               {Flat(Ellipse({76, 131}, {9, 6}), kPink), Flat(Ellipse({76, 116}, {12, 4.6f}), kWhite)})};
 }
 
 Art Cap() {

@@ -11,6 +11,8 @@ Art Wheel(vec2 hub, float radius) {
 
 }  // namespace
 
+Path FlowerShape() { return Around(Circle({50, 24}, 19), 5); }
+
 Path HeartShape() { return Svg("M50 28 C58 8 92 10 92 39 C92 62 64 80 50 90 C36 80 8 62 8 39 C8 10 42 8 50 28 Z"); }
 
 Path StarShape() {

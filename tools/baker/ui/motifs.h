@@ -6,6 +6,7 @@
 /// Things that turn up in several drawings, each in the icon box.
 namespace pomvel::baker::ui {
 
+Path FlowerShape();
 Path HeartShape();
 /// A five-pointed star with soft points.
 Path StarShape();

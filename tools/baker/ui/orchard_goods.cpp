@@ -81,7 +81,7 @@ Art CandyCane() {
   return Art{Solid("M20 34 C20 -4 80 -4 80 34 V88 C80 101 60 101 60 88 V34 C60 21 40 21 40 34 V39 C40 52 20 52 20 39 Z",
                    kIcing, Stripes(kCherry, 10, 20, 58)),
              Shine("M28 27 Q33 15 45 13", 3)}
-      .At({48, 47}, 92, 22);
+      .At({48, 47}, 89, 22);
 }
 
 Art Cherries() {

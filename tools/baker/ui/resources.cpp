@@ -9,17 +9,16 @@ namespace {
 Art Ticket(Colour colour) {
   return Solid("M6 24 H94 V40 C82 40 82 60 94 60 V76 H6 V60 C18 60 18 40 6 40 Z", colour,
                {Flat(Row(Circle({72, 31}, 2.2f), 5, {0, 9.5f}), kCream), Flat(StarShape(), kCream).At({43, 49}, 42)})
-      .At({50, 50}, 92, -20);
+      .At({50, 50}, 89, -20);
 }
 
 }  // namespace
 
 Icons Currencies() {
-  const Path flower = Around(Circle({50, 24}, 19), 5);
   const Path leaf = Svg("M14 86 C6 40 40 10 88 12 C90 60 60 94 14 86 Z");
   return {
       {"cash", Gem()},
-      {"coin0", Coin(Rgb(0xFFC42E), flower)},
+      {"coin0", Coin(Rgb(0xFFC42E), FlowerShape())},
       {"coin1", Coin(Rgb(0xFFAE8A), HeartShape())},
       {"coin2", Coin(Rgb(0xF79E2C), leaf)},
       {"erapoint0", Ticket(kTeal)},
