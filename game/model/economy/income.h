@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/app/persist.h"
+#include "game/model/time/simulation_object.h"
+
+namespace pomvel::game {
+
+/// Pays the level's hourly income in small instalments, one per call at most, so that a backlog is spread over frames.
+class Income final : public SimulationObject, public Persist::Manager<"Income"> {
+ public:
+  struct Data {
+    double LastIncomeTime = 0;
+    double IncomeTimeout = 5;
+
+    void Fields(auto& field) {
+      field("LastIncomeTime", LastIncomeTime);
+      field("IncomeTimeout", IncomeTimeout);
+    }
+  };
+
+  /// The game time up to which income has been paid.
+  double LastIncomeTime = 0;
+  /// Game seconds per instalment.
+  double IncomeTimeout = 5;
+
+  void OnFrame() override { SimulateThisFrame(); }
+
+  void ResetSimulationTimeTo(double /*oldGameTime*/, double newGameTime) override { LastIncomeTime = newGameTime; }
+  std::optional<double> Simulate(double gameTime, bool isSilent) override;
+
+  std::string Serialize() override;
+  void Deserialize(const std::string& data) override;
+  void FinishDeserialization() override {}
+
+ private:
+  Amounts tmpDict;
+};
+
+}  // namespace pomvel::game

@@ -1,0 +1,94 @@
+#include "game/model/economy/storage_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/model/config/wf_config.h"
+#include "kit/core/qn_log.h"
+
+namespace pomvel::game {
+namespace {
+
+/// Halves go to the even neighbour.
+double RoundToFourPlaces(double amount) {
+  constexpr double kScale = 1e4;
+  constexpr double kAlwaysWhole = 1e16;
+  return std::abs(amount) < kAlwaysWhole ? std::nearbyint(amount * kScale) / kScale : amount;
+}
+
+}  // namespace
+
+void StorageData::Set(std::string_view resourceId, double amount) {
+  _resourceIdAmountMap[resourceId] = amount;
+  ++version_;
+}
+
+void StorageData::Set(const Amounts& resources) {
+  _resourceIdAmountMap = resources;
+  version_ += resources.size();
+}
+
+double StorageData::Inc(double gameTime, std::string_view resourceId, double amount, bool ignoreStats) {
+  if (!ignoreStats) _stats.Inc(resourceId, amount, gameTime);
+  double& held = _resourceIdAmountMap[resourceId];
+  if (*IsPrinting && amount != 0) QNLog::Print("inc", resourceId, held, "+", amount, "=", held + amount);
+  ++version_;
+  return held += amount;
+}
+
+void StorageData::Inc(double gameTime, const Amounts& resources, double multiplier) {
+  for (const auto& [id, amount] : resources) Inc(gameTime, id, amount * multiplier, false);
+}
+
+bool StorageData::HasAtLeast(const Amounts& resources) const {
+  return std::ranges::none_of(resources, [&](const auto& required) {
+    return RoundToFourPlaces(Get(required.first)) < RoundToFourPlaces(required.second);
+  });
+}
+
+double StorageData::AmountSum() const {
+  double sum = 0;
+  for (const auto& [id, amount] : _resourceIdAmountMap) sum += amount;
+  return sum;
+}
+
+std::string StorageData::FirstNonEmptyResourceId() const {
+  for (const auto& [id, amount] : _resourceIdAmountMap) {
+    if (amount > 0) return id;
+  }
+  return {};
+}
+
+Ref<const GlobalConfig::Resource> StorageData::FirstNonEmptyResource() const {
+  return WFConfig::Instance().Global.resources.TryGet(FirstNonEmptyResourceId());
+}
+
+Generator<QNTuple<std::string, double>> StorageData::EnumAll() const {
+  for (const auto& [id, amount] : _resourceIdAmountMap) co_yield QNTuple<std::string, double>(id, amount);
+}
+
+StorageData StorageData::CloneAmounts() const {
+  StorageData clone(ZeroRes);
+  clone.Restore(_resourceIdAmountMap);
+  clone.SetStorageVersion(1);
+  return clone;
+}
+
+void StorageData::ReadStorageContent(Amounts& content) const {
+  for (const auto& [id, amount] : _resourceIdAmountMap) content[id] = amount;
+  ListAlso(content, ZeroRes);
+}
+
+void StorageData::ReadStorageStats(Amounts& incPerSec, Amounts& decPerSec) const {
+  for (const auto& [id, amount] : _resourceIdAmountMap) {
+    incPerSec[id] = _stats.GetIncPerSec(id);
+    decPerSec[id] = _stats.GetDecPerSec(id);
+  }
+}
+
+Amounts& ListAlso(Amounts& resMap, const std::vector<std::string>& zeroRes) {
+  for (const std::string& id : zeroRes) resMap.try_emplace(id, 0);
+  return resMap;
+}
+
+}  // namespace pomvel::game

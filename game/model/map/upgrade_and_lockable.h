@@ -1,0 +1,153 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "game/app/persist.h"
+#include "game/model/config/variables.h"
+#include "game/model/economy/storage_data.h"
+#include "game/model/map/tap.h"
+#include "game/model/time/simulation_object.h"
+
+namespace pomvel {
+class CircleCollider2D;
+struct Finger;
+}  // namespace pomvel
+
+namespace pomvel::game {
+
+class UIRoot;
+
+/// What nodes and lines have in common: they are unlocked, upgraded level by level and era by era, hold goods, and wear
+/// a badge. One is live from `Init` until it is destroyed or recycled, and `Init` makes a recycled one as good as new.
+///
+/// The rules are in game/model/map; badges, effects and taps are in game/ui/world.
+class UpgradeAndLockable : public SimulationObject, public IVariables, public Persist::ISerializable, public ITap {
+ public:
+  /// What a station does with the goods that a line brings.
+  enum class NodeMode { STORE, SELL };
+  friend constexpr auto EnumNames(NodeMode) { return Names("STORE", "SELL"); }
+
+  /// Under a cloud: it has no badge and takes no taps.
+  bool IsHidden = false;
+  bool IsLocked = false;
+  /// Within the era.
+  int Level = 0;
+  int EraLevel = 0;
+  /// The two amounts that a station's badge shows.
+  std::string storage1;
+  std::string storage2;
+  /// Upgrades are paid in premium currency.
+  bool PremiumUpgradeActive = false;
+  Ref<LevelConfig::UpgradeAndLockable> config;
+  Ref<CircleCollider2D> circleCollider;
+  StorageData Storage;
+
+  /// What the badge follows.
+  Ref<SceneObject> Marker;
+  Ref<SceneObject> InWorldUI;
+  Ref<UIRoot> InWorldUIRoot;
+  Template InWorldUITemplate;
+  Template InWorldUITemplateLocked;
+
+  bool IsInitialized() const { return initialized; }
+  /// The key of the building's era, such as "era1".
+  std::string Era() const { return "era" + std::to_string(EraLevel); }
+  std::string NextEra() const { return "era" + std::to_string(EraLevel + 1LL); }
+
+  NamedRegisters& GetVariables(int levelAdd) override;
+  /// Units per second, were the building `levelAdd` levels higher.
+  virtual double getProductionPerSecond(int /*levelAdd*/) { return 0; }
+
+  // Prices. Those by era throw `NotImplementedError` when the building's era has none.
+  Amounts GetUnlockCost() override;
+  const Formulas& GetUpgradeCosts() const;
+  Amounts GetEraUpgradeCosts() const override;
+  const Amounts& GetEraUpgradeRequirements() const;
+  const DynamicNumber& GetExtraEachNthLevelAmount() const;
+
+  // The player's stock.
+  bool Can(const Formulas& costs);
+  static bool Can(const Amounts& costs);
+  void Pay(double gameTime, const Formulas& costs, float costModifier);
+  static void Pay(double gameTime, const Amounts& costs);
+  void Gain(double gameTime, const Formulas& gain);
+
+  // Each action does nothing unless it is allowed and can be paid for.
+  bool CanUnlock(bool ignoreCost);
+  void DoUnlock(bool showMissingCurrencyPopup);
+  /// Does not ask whether the building is locked.
+  bool CanUpgrade(bool ignoreCost);
+  void DoUpgrade(bool showMissingCurrencyPopup);
+  bool CanEraUpgrade() override;
+  void DoEraUpgrade();
+  void TogglePremiumUpgrade() { PremiumUpgradeActive = !PremiumUpgradeActive; }
+
+  bool CheckIsLocked() const override { return IsLocked; }
+  Ref<SceneObject> GetMarker() const override { return Marker; }
+
+  static Amounts& ExtendByNormalResourceIds(Amounts& resMap, const std::vector<std::string>& zeroRes) {
+    return ListAlso(resMap, zeroRes);
+  }
+
+  void OnFrame() override;
+  void OnMessage(const Message& message) override;
+  void OnDestroy() override;
+
+  // The screen half.
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnTap() override;
+  virtual void OnTapRaw(const Finger& finger);
+
+  void ResetInWorldUI();
+  virtual void RefreshUILocked();
+  virtual void RefreshUI() = 0;
+  void SpawnPFX(const std::string& pfx);
+  void SpawnUIPFX(const std::string& pfx);
+  void SpawnUIFloatingNumber(const std::string& resourceId, double amount);
+
+ protected:
+  void Init(LevelConfig::UpgradeAndLockable& configuration);
+  virtual void Cleanup() {}
+  virtual void PostUnlock() {}
+  /// Pays the bonus of every so many levels.
+  virtual void PostUpgrade();
+  virtual void PostEraUpgrade() {}
+
+  /// A formula's value for the building as it is.
+  double Eval(const DynamicNumber& number) { return number.Eval(GetVariables(0)); }
+  /// Takes over the fields that nodes and lines both save.
+  void Restore(const auto& record) {
+    Storage.Restore(Persist::DictZip(record.StorageKeys, record.StorageValues));
+    IsLocked = record.IsLocked;
+    Level = record.Level;
+    EraLevel = record.EraLevel != 0 ? record.EraLevel : config->initialEraLevel;
+  }
+  /// Tells the quests and the tutorial.
+  void Report(GameEvent event, double value = 0) const;
+  /// An empty name plays nothing.
+  static void PlaySound(const std::string& name);
+
+  bool initialized = false;
+
+ private:
+  bool IsForSale() const { return config && !config->disableUpgradingAndUnlocking; }
+  bool TryToPayPremiumUpgrade();
+  void Retire();
+
+  Amounts tmpDict;
+  /// The lock state that the badge was built for.
+  std::optional<bool> lockedUI;
+  int idx_level = 0;
+  int idx_locked = 0;
+  int idx_transportSpeedBonusRel = 0;
+  int idx_nodeProductionSpeedBonusRel = 0;
+  int idx_upgradeCostModifier = 0;
+};
+
+}  // namespace pomvel::game
