@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include "engine/base/content_folder.h"
 #include "services/ads/ad_mediation.h"
 #include "services/ads/house_video.h"
 #include "services/ads/monetization.h"
@@ -46,9 +47,13 @@ struct Services::All {
   double lastFileCheck = clock.Now();
 };
 
-Services::Services(ServicesOptions options) : all_(std::make_unique<All>(std::move(options))) {}
+Services::Services(ServicesOptions options) : all_(std::make_unique<All>(std::move(options))) {
+  if (!all_->options.contentFolder.empty()) ContentFolder::Set(all_->options.contentFolder);
+}
 
-Services::~Services() = default;
+Services::~Services() {
+  if (!all_->options.contentFolder.empty()) ContentFolder::Set({});
+}
 
 void Services::Poll(float watchedSeconds) {
   all_->answers.Deliver();

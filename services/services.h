@@ -14,7 +14,7 @@ struct Notification;
 
 struct ServicesOptions {
   std::filesystem::path dataFolder;     ///< Made when it is missing.
-  std::filesystem::path contentFolder;  ///< Only ever read.
+  std::filesystem::path contentFolder;  ///< When given, it is the `ContentFolder` for this game.
   std::vector<std::string> commandLine;
   bool isVerbose = false;  ///< Plain lines go to the log file too.
 

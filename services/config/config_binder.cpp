@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
-#include "services/system/application.h"
+#include "engine/base/content_folder.h"
 
 namespace pomvel {
 namespace {
 
 constexpr std::string_view kExtension = ".yaml";
 
-std::filesystem::path InContent(const std::string& path) { return Application::Get().ContentFolder() / path; }
+std::filesystem::path InContent(const std::string& path) { return ContentFolder::Path() / path; }
 
 }  // namespace
 

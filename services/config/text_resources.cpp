@@ -4,7 +4,7 @@
 
 #include "services/records/document.h"
 #include "services/storage/files.h"
-#include "services/system/application.h"
+#include "engine/base/content_folder.h"
 
 namespace pomvel {
 
@@ -14,7 +14,7 @@ std::string LoadTextResource(std::string_view path) {
     throw DocumentError(fmt::format("{}: the path is not within the content", path));
   }
   for (const char* extension : {".json", ".yaml", ".csv", ".txt", ""}) {
-    if (auto text = ReadFile((Application::Get().ContentFolder() / relative) += extension)) return std::move(*text);
+    if (auto text = ReadFile((ContentFolder::Path() / relative) += extension)) return std::move(*text);
   }
   throw DocumentError(fmt::format("{}: the file is missing or can't be read", path));
 }

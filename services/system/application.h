@@ -26,7 +26,6 @@ class Application : public Service<Application> {
 
   const std::vector<std::string>& CommandLine() const { return options_.commandLine; }
   const std::filesystem::path& DataFolder() const { return options_.dataFolder; }
-  const std::filesystem::path& ContentFolder() const { return options_.contentFolder; }
 
  private:
   const ServicesOptions& options_;

@@ -12,7 +12,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
-#include "services/system/application.h"
+#include "engine/base/content_folder.h"
 #include "services/system/notifications.h"
 
 namespace pomvel {
@@ -45,7 +45,7 @@ void OpenOnDesktop(const std::string& url) {
 }
 
 void NotifyOnDesktop(const Notification& notification) {
-  const std::filesystem::path icon = std::filesystem::absolute(Application::Get().ContentFolder() / "icon.png");
+  const std::filesystem::path icon = std::filesystem::absolute(ContentFolder::Path() / "icon.png");
   Launch({"notify-send", "--icon=" + icon.string(), "--", notification.title, notification.text});
 }
 
