@@ -18,6 +18,8 @@ class SpriteSheets {
   /// Empties every `Ref` to the sprite. A sheet's texture goes with the last of its sprites.
   static void Unload(Ref<Sprite> sprite);
 
+  /// The sets that the content's index lists.
+  static std::vector<std::string> SetNames();
   /// The files of a set ("static", "level0"), each with its extension. None for an unknown set.
   static std::vector<std::string> FilesOfSet(std::string_view set);
 };

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/log.h"
 #include "engine/base/content_folder.h"
+#include "engine/base/log.h"
 
 namespace pomvel {
 namespace {

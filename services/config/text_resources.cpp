@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/content_folder.h"
 #include "services/records/document.h"
 #include "services/storage/files.h"
-#include "engine/base/content_folder.h"
 
 namespace pomvel {
 

@@ -40,7 +40,8 @@ template <Record T>
 void ReadRecord(const DocumentValue& value, T& record) {
   if constexpr (GlmVector<T>) {
     if (value.IsList() && value.IsYaml()) {
-      if (std::cmp_not_equal(value.ListSize(), T::length())) value.Fail("expected " + std::to_string(T::length()) + " numbers");
+      if (std::cmp_not_equal(value.ListSize(), T::length()))
+        value.Fail("expected " + std::to_string(T::length()) + " numbers");
       for (int axis = 0; axis < T::length(); ++axis) record[axis] = value[axis].Float();
       return;
     }

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/content_folder.h"
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
-#include "engine/base/content_folder.h"
 #include "services/system/notifications.h"
 
 namespace pomvel {

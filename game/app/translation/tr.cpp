@@ -1,0 +1,71 @@
+#include "game/app/translation/tr.h"
+
+#include <algorithm>
+
+#include "engine/base/per_game.h"
+#include "engine/base/strings.h"
+#include "services/storage/preferences.h"
+#include "services/system/application.h"
+
+namespace pomvel::game {
+namespace {
+
+constexpr std::string_view kBork = "bork ";
+
+struct State {
+  std::optional<TRSettings> settings;
+  TR::Table translations;
+  Signal<> changed;
+};
+
+PerGame<State> state;
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool ContinuesACharacter(char byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+void TR::SetTranslations(std::optional<TRSettings> settings, const Table& translations) {
+  state->settings = settings;
+  for (const auto& [key, text] : translations) state->translations[key] = text;
+  state->changed.Emit();
+}
+
+const TR::Table& TR::Translations() { return state->translations; }
+
+std::optional<TRSettings> TR::Settings() { return state->settings; }
+
+Signal<>& TR::OnTranslationChanged() { return state->changed; }
+
+std::string TR::ToBorkBork(std::string_view text) {
+  std::string bork(text);
+  std::size_t index = 0;
+  for (char& byte : bork) {
+    if (IsAsciiLetter(byte)) byte = kBork[index % kBork.size()];
+    if (!ContinuesACharacter(byte)) ++index;
+  }
+  return std::string(Trim(bork));
+}
+
+std::string TR::GetSystemLanguage() {
+  const std::string language = Application::SystemLanguage();
+  return std::ranges::count(LanguageNamesShort, language) > 0 ? language : "en";
+}
+
+void TR::SetUserLanguage(std::string language) {
+  Preferences::Get().SetString("language", std::move(language));
+  Preferences::Get().Flush();
+}
+
+std::string TR::Lookup(std::string_view key) {
+  const std::string* translation = state->translations.TryGet(key);
+  const std::string_view text = translation ? *translation : key;
+  return state->settings && !state->settings->IsBorkBork ? std::string(text) : ToBorkBork(text);
+}
+
+std::string TR::FillIn(std::string text, std::span<const std::string> args) {
+  for (std::size_t i = 0; i < args.size(); ++i) text = Replace(text, "{" + std::to_string(i) + "}", args[i]);
+  return text;
+}
+
+}  // namespace pomvel::game
