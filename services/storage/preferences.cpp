@@ -16,6 +16,12 @@ constexpr const char* kSetUp =
     "PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
 
+/// Two things do wait for the disk: folding the log into the file, and the first write to the fresh log. This does
+/// both, at the start and then now and again in the background, long before SQLite would do them in the middle of a
+/// flush.
+constexpr const char* kTidy = "PRAGMA wal_checkpoint; PRAGMA user_version = 0;";
+constexpr int kFlushesBetweenTidyings = 16;
+
 /// Renames the file, and the logs that belong to it, to the first free "NAME.unreadable-N".
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
   std::string aside;
@@ -57,6 +63,7 @@ void Preferences::Open(const std::filesystem::path& file) {
   for (Statement row(*database_, "SELECT key, value FROM prefs"); row.Step();) {
     values_[row.Text(0)] = row.IsInteger(1) ? Value(row.Integer(1)) : Value(row.Text(1));
   }
+  database_->Execute(kTidy);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -85,12 +92,20 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::Flush() {
   isFlushOwed_ = joins_ > 0;
   if (isFlushOwed_ || changedKeys_.empty()) return;
+  if (tidying_.valid()) tidying_.wait();
   try {
     database_->InTransaction([this] { WriteChanges(); });
     changedKeys_.clear();
+    if (++flushesSinceTidying_ == kFlushesBetweenTidyings) StartTidying();
   } catch (const DatabaseError& error) {
     Log::Error(fmt::format("can't store the preferences: {}", error.what()));
   }
+}
+
+void Preferences::StartTidying() {
+  flushesSinceTidying_ = 0;
+  // Nobody asks for the outcome: a failure loses nothing, since the log keeps what it could not hand over.
+  tidying_ = std::async(std::launch::async | std::launch::deferred, [this] { database_->Execute(kTidy); });
 }
 
 void Preferences::WriteChanges() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -53,8 +54,11 @@ class Preferences : public Service<Preferences> {
   void Open(const std::filesystem::path& file);
   void Set(std::string_view key, Value value);
   void WriteChanges();
+  void StartTidying();
 
   std::unique_ptr<Database> database_;
+  std::future<void> tidying_;  ///< Has the database to itself until it is done.
+  int flushesSinceTidying_ = 0;
   StringMap<Value> values_;
   std::set<std::string> changedKeys_;
   int joins_ = 0;
