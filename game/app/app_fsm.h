@@ -14,10 +14,12 @@ class AppFSM : public SceneBehaviour {
   enum class State { UNINITIALIZED, AGB, TUTORIAL, IDLECASH, SIMULATING, UNFOCUSED, LEVEL_SELECTION };
   enum class Trigger { OnGainFocus, OnLooseFocus, OnContinue, OnBack };
 
-  friend constexpr auto EnumNames(State) {
+  friend constexpr std::array<std::string_view, 7> EnumNames(State) {
     return Names("UNINITIALIZED", "AGB", "TUTORIAL", "IDLECASH", "SIMULATING", "UNFOCUSED", "LEVEL_SELECTION");
   }
-  friend constexpr auto EnumNames(Trigger) { return Names("OnGainFocus", "OnLooseFocus", "OnContinue", "OnBack"); }
+  friend constexpr std::array<std::string_view, 4> EnumNames(Trigger) {
+    return Names("OnGainFocus", "OnLooseFocus", "OnContinue", "OnBack");
+  }
 
   AppFSM();
 

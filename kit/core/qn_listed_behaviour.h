@@ -59,6 +59,14 @@ class QNListedBehaviour : public QNBehaviour {
   void OnCreate() override { _instances->Add(static_cast<T*>(this)); }
   void OnDestroy() override { _instances->Remove(static_cast<T*>(this)); }
 
+ protected:
+  /// Moves a listed instance to the end, where a new one would stand.
+  void Relist() {
+    if (!_instances->Contains(static_cast<T*>(this))) return;
+    QNListedBehaviour::OnDestroy();
+    QNListedBehaviour::OnCreate();
+  }
+
  private:
   static inline PerGame<QNList<Ref<T>>> _instances;
 };

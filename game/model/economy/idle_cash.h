@@ -41,7 +41,6 @@ class IdleCash final : public SceneBehaviour, public Persist::Manager<"IdleCash"
 
   std::string Serialize() override;
   void Deserialize(const std::string& data) override;
-  void FinishDeserialization() override {}
 
  private:
   Routine TryToShowIdleCashRoutine(std::function<void()> finishedCallback);

@@ -30,7 +30,6 @@ class Income final : public SimulationObject, public Persist::Manager<"Income"> 
 
   std::string Serialize() override;
   void Deserialize(const std::string& data) override;
-  void FinishDeserialization() override {}
 
  private:
   Amounts tmpDict;

@@ -14,8 +14,8 @@ namespace pomvel::game {
 class Storage final : public SceneBehaviour, public IStorage, public Persist::ISerializable {
  public:
   struct Data {
-    std::vector<std::string> ResourceIdAmountMapKeys;
-    std::vector<double> ResourceIdAmountMapValues;
+    std::optional<std::vector<std::string>> ResourceIdAmountMapKeys;
+    std::optional<std::vector<double>> ResourceIdAmountMapValues;
 
     void Fields(auto& field) {
       field("ResourceIdAmountMapKeys", ResourceIdAmountMapKeys);

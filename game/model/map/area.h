@@ -27,7 +27,7 @@ class Area final : public QNListedBehaviour<Area>, public IVariables, public Per
  public:
   struct Data {
     std::string Name;
-    bool Visible = false;
+    bool Visible = true;
 
     void Fields(auto& field) {
       field("Name", Name);
@@ -90,6 +90,7 @@ class Area final : public QNListedBehaviour<Area>, public IVariables, public Per
 
  private:
   void SetHiddenBelow(std::span<const Ref<UpgradeAndLockable>> buildings, bool isHidden);
+  const Amounts& Price(const Formulas& costs);
   void FitToBounds();
   void Uncover();
   void OpenEra();

@@ -28,8 +28,8 @@ class Node final : public UpgradeAndLockable {
     double LastProduceTimeStart = 0;
     double LastProduceTimeStop = 0;
     double ProduceTmpStorage = 0;
-    std::vector<std::string> StorageKeys;
-    std::vector<double> StorageValues;
+    std::optional<std::vector<std::string>> StorageKeys;
+    std::optional<std::vector<double>> StorageValues;
 
     void Fields(auto& field) {
       field("IsLocked", IsLocked);
@@ -137,6 +137,7 @@ class Node final : public UpgradeAndLockable {
   void StartBatch(double gameTime, bool isSilent);
   void CountAsProduced(double gameTime, double amount);
   double SaleValue(std::string_view resourceId, double amount);
+  bool HasProduceAmount() const { return Config && Config->produceAmount.contains(Era()); }
   double RateAt(int levelAdd);
   bool IsWorking() const;
   Yield YieldOver(double duration, double input);
@@ -144,6 +145,8 @@ class Node final : public UpgradeAndLockable {
   /// Every line that has connected here, in that order.
   std::vector<Ref<Transport>> lines_;
   float lastFloatingNumberTime = 0;
+  /// Where the template put the marker.
+  std::optional<Vec3> markerHome_;
 };
 
 }  // namespace pomvel::game

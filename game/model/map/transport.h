@@ -22,8 +22,8 @@ class Transport final : public UpgradeAndLockable {
   struct Data {
     bool IsLocked = false;
     int Level = 0;
-    std::vector<std::string> StorageKeys;
-    std::vector<double> StorageValues;
+    std::optional<std::vector<std::string>> StorageKeys;
+    std::optional<std::vector<double>> StorageValues;
     std::string Name;
     double LastTransportTimeStart = 0;
     double LastTransportTimeStop = 0;
@@ -124,15 +124,18 @@ class Transport final : public UpgradeAndLockable {
   void Cleanup() override;
   void PostEraUpgrade() override { ResetTrainVisual(); }
 
-  bool IsHalted() const { return IsLocked || IsAnyConnectedNodeLocked(); }
+  bool IsHalted() const { return IsLocked || !From || !To || From->IsLocked || To->IsLocked; }
   void Load(double gameTime);
   void Unload(double gameTime, std::string_view resourceId, bool isSilent);
   double Depart(double gameTime, bool isSilent);
-  double LoadsPerTrip(int levelAdd);
+  double OneWayRateAt(int levelAdd);
 
   const std::string& EraTrain() const { return levelConfig().eras.at(Era()).train; }
   void AddVisual(const std::string& trainId, bool isWaggon);
   bool IsTrainShown() const { return initialized && !IsLocked && !IsHidden; }
+
+  /// Where the locomotive is, from 0 at `From` to 1 at `To`.
+  double TrackFraction() const;
   void PlaceVisuals();
 
   float pointsLength = 0;

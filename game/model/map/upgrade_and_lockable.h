@@ -130,6 +130,10 @@ class UpgradeAndLockable : public SimulationObject, public IVariables, public Pe
   }
   /// Tells the quests and the tutorial.
   void Report(GameEvent event, double value = 0) const;
+  /// How far `time` is on the way from `start` to `stop`, from 0 to 1.
+  static double ShareOfTime(double time, double start, double stop) {
+    return stop > start ? Clamp01((time - start) / (stop - start)) : 0;
+  }
   /// An empty name plays nothing.
   static void PlaySound(const std::string& name);
 

@@ -70,7 +70,6 @@ class GameTime final : public SceneBehaviour, public Persist::Manager<"GameTime"
 
   std::string Serialize() override;
   void Deserialize(const std::string& data) override;
-  void FinishDeserialization() override {}
 
  private:
   bool _resimulating = false;

@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace pomvel::game {
+namespace {
+
+/// Follows the first object's inputs back, to an object whose input none of them makes or else into a cycle.
+auto FarthestUpstream(const std::vector<SimulationObject*>& objects) {
+  auto current = objects.begin();
+  for (std::size_t hops = 0; hops < objects.size(); ++hops) {
+    const auto supplier =
+        std::ranges::find(objects, (*current)->GetConsumeResource(), &SimulationObject::GetProduceResource);
+    if (supplier == objects.end()) break;
+    current = supplier;
+  }
+  return current;
+}
+
+}  // namespace
 
 std::vector<ProductionStage> ProductionStages(std::span<SimulationObject* const> objects) {
   OrderedMap<std::string, ProductionStage> stages;
@@ -17,11 +32,11 @@ std::vector<ProductionStage> ProductionStages(std::span<SimulationObject* const>
 
   std::vector<SimulationObject*> waiting(objects.begin(), objects.end());
   while (!waiting.empty()) {
-    // When all wait in vain, the first goes ahead without its input.
-    if (std::erase_if(waiting, tryToPlace) == 0) {
-      stages.try_emplace(waiting.front()->GetProduceResource());
-      waiting.erase(waiting.begin());
-    }
+    if (std::erase_if(waiting, tryToPlace) > 0) continue;
+    // All wait in vain, so one goes ahead without its input.
+    const auto stuck = FarthestUpstream(waiting);
+    stages.try_emplace((*stuck)->GetProduceResource());
+    waiting.erase(stuck);
   }
 
   for (SimulationObject* object : objects) {

@@ -1,0 +1,7 @@
+#include "game/model/map/transport.h"
+
+namespace pomvel::game {
+
+void Transport::RefreshUI() {}
+
+}  // namespace pomvel::game
