@@ -11,47 +11,52 @@ namespace {
 constexpr vec2 kArea(72, 32);
 /// How much of the cover's picture lies over its area. The rest is for the puffs that billow beyond it.
 constexpr float kCoveredShare = 0.87f;
-constexpr int kCoverTexels = 1800;
+constexpr int kCoverTexels = 1400;
 
 constexpr vec2 kBank(22, 38);
 constexpr float kBankPixelsPerUnit = 16;
 
-/// A ball of vapour, lit from the upper left, that fades out at its rim.
-void Puff(Canvas& canvas, vec2 centre, float radius, Colour lit, Colour shade) {
+/// A blot of vapour. The harder it is, the later it starts to fade towards its rim.
+void Puff(Canvas& canvas, vec2 centre, float radius, Colour colour, size_t hardness) {
+  std::vector<Colour> stops(hardness, colour);
+  stops.push_back(colour.Alpha(0));
   canvas.Scoped([&] {
     canvas.Translate(centre);
     canvas.Scale(vec2(1, 0.8f) * radius);
-    const auto soft = [&](vec2 middle, float size, Colour colour, size_t hardness) {
-      std::vector<Colour> stops(hardness, colour);
-      stops.push_back(colour.Alpha(0));
-      canvas.Fill(Circle(middle, size), Brush::Radial(middle, size, stops));
-    };
-    soft({0, 0}, 1, shade, 14);
-    soft({-.07, -.15}, .9, lit, 4);
+    canvas.Fill(Circle({0, 0}, 1), Brush::Radial({0, 0}, 1, stops));
   });
 }
 
-/// A heap of puffs, from its back to its front.
+/// A heap of puffs, lit from the upper left. All its shade goes down before any of its light, so the puffs merge.
 void Billow(Canvas& canvas, vec2 centre, float size, Colour lit, Colour shade, Random& random) {
-  constexpr glm::vec3 kPuffs[] = {{.05, -.3, .72}, {-.62, 0, .52}, {.7, .02, .5}, {-.22, .24, .46}, {.3, .27, .42}};
-  for (glm::vec3 puff : kPuffs) Puff(canvas, centre + vec2(puff) * size, puff.z * size * random.Between(.88f, 1.12f), lit, shade);
+  // Each is a place and a radius.
+  glm::vec3 puffs[] = {{0, -.26, .58}, {-.52, -.04, .46}, {.5, -.06, .44}, {-.9, .2, .3},
+                       {.9, .18, .32}, {-.3, .24, .42},   {.32, .24, .4}};
+  for (glm::vec3& puff : puffs)
+    puff = (puff + glm::vec3{random.Between(-.08f, .08f), random.Between(-.06f, .06f), random.Between(-.03f, .06f)}) *
+           size;
+  for (glm::vec3 puff : puffs) Puff(canvas, centre + vec2(puff), puff.z, shade, 12);
+  for (glm::vec3 puff : puffs)
+    Puff(canvas, centre + vec2(puff) - vec2(.07, .17) * puff.z, puff.z * .96f, lit.Alpha(puff.y < 0 ? 1 : .6f), 3);
 }
 
 void PaintCover(Canvas& canvas) {
-  constexpr Colour kShade = Rgb(0xDCDDF6), kRosyShade = Rgb(0xF3DDF1);
+  constexpr Colour kShade = Rgb(0xD3D8F5), kRosyShade = Rgb(0xEED6F0);
   canvas.Translate(canvas.Size() / 2.f);
   canvas.Scale(canvas.Size() * kCoveredShare / kArea);
   const vec2 half = kArea / 2.f;
-  canvas.Fill(Rect(-half, kArea), kShade.Lighter(.35));
+  for (float x = 2 - half.x; x < half.x; x += 2) Puff(canvas, {x, half.y + .4f}, 2.5, Rgb(0x2B2A55).Alpha(.16), 2);
+  canvas.Fill(Rect(-half, kArea), kShade);
   Random random(5);
-  constexpr ivec2 kBillows(12, 9);
+  constexpr ivec2 kBillows(11, 11);
   for (int row = 0; row < kBillows.y; ++row) {
     const bool edge = row == 0 || row == kBillows.y - 1;
     const int count = kBillows.x + row % 2 + (edge ? 4 : 0);
     for (int column = 0; column < count; ++column) {
       const vec2 share(column / (count - 1.f), row / (kBillows.y - 1.f));
-      const vec2 place = glm::mix(vec2(0, 1.3) - half, half - vec2(0, .7), share) + vec2{random.Between(-.8f, .8f), random.Between(-1, 1) * (edge ? .45f : 1)};
-      const float size = edge ? random.Between(2.6f, 3.3f) : random.Between(2.8f, 3.8f);
+      const vec2 jitter = vec2{random.Between(-1, 1), random.Between(-1, 1)} * (edge ? .4f : 1);
+      const vec2 place = glm::mix(vec2(1.4, .8) - half, half - vec2(1.4, .7), share) + jitter;
+      const float size = edge ? random.Between(2.8f, 3.4f) : random.Between(3.2f, 4.2f);
       Billow(canvas, place, size, kWhite, kShade.Mix(kRosyShade, random.Between(0, 1)), random);
     }
   }
@@ -72,7 +77,10 @@ void PaintBank(Canvas& canvas, Colour mist) {
 }  // namespace
 
 void AddClouds(Catalogue& catalogue, const std::vector<LevelArt>& levels) {
-  catalogue.push_back({.name = "clouds", .size = ivec2(kCoverTexels), .pixelsPerUnit = kCoverTexels * kCoveredShare, .paint = PaintCover});
+  catalogue.push_back({.name = "clouds",
+                       .size = ivec2(kCoverTexels),
+                       .pixelsPerUnit = kCoverTexels * kCoveredShare,
+                       .paint = PaintCover});
   for (const LevelArt& level : levels) {
     catalogue.push_back({.name = fmt::format("level_mask{}", level.index),
                          .size = kBank * kBankPixelsPerUnit,

@@ -37,7 +37,8 @@ void Ring(Canvas& canvas) { canvas.Stroke(Circle({0, 0}, .45), kWhite, .05); }
 
 void Rays(Canvas& canvas) {
   for (int i = 0; i < 12; ++i) {
-    canvas.Fill(Polygon({{0, 0}, {.5, -.07}, {.5, .07}}).Rotated(30.f * i), Brush::Radial({0, 0}, .5, {kWhite, kWhite.Alpha(0)}));
+    canvas.Fill(Polygon({{0, 0}, {.5, -.07}, {.5, .07}}).Rotated(30.f * i),
+                Brush::Radial({0, 0}, .5, {kWhite, kWhite.Alpha(0)}));
   }
 }
 

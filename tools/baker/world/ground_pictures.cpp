@@ -21,25 +21,28 @@ constexpr float kPixelsPerUnit = 48;
 constexpr int kApron = 3;
 constexpr float kCliffHeight = 1.7f;
 
-float Wave(float along, int repeats, float phase) { return std::sin(glm::radians(360.f) * repeats * along / kPeriod + phase); }
+float Wave(float along, int repeats, float phase) {
+  return std::sin(glm::radians(360.f) * repeats * along / kPeriod + phase);
+}
 
 /// The edge of the grass, clockwise: a rounded square, pushed into bays and capes.
 std::vector<vec2> Coast() {
-  constexpr float kInset = 3.6f, kRadius = 4.2f, kStep = 0.125f;
+  constexpr float kInset = 3.6f, kRadius = 2.2f, kStep = 0.125f;
   constexpr float kHalfSide = kTiles * kTile / 2 - kInset - kRadius;
   const vec2 centre(kTiles * kTile / 2);
   std::vector<vec2> points;
   const auto add = [&](vec2 point) {
     // The south coast lies a little further in, which leaves room for its cliffs.
     const float lift = 0.9f * glm::smoothstep(kTiles * kTile - kTile, kTiles * kTile - kInset, point.y);
-    points.push_back(point + vec2(1.15f * Wave(point.y, 2, 1) + .6f * Wave(point.y, 5, 0) + .5f * Wave(point.y, 1, 4),
+    points.push_back(point + vec2(1.15f * Wave(point.y, 2, 1) + .3f * Wave(point.y, 5, 0) + .5f * Wave(point.y, 1, 4),
                                   .7f * Wave(point.x, 2, 2) + .35f * Wave(point.x, 3, 0) - lift));
   };
   for (vec2 out : {vec2(0, -1), vec2(1, 0), vec2(0, 1), vec2(-1, 0)}) {
     const vec2 along(-out.y, out.x);
     for (float s = -kHalfSide; s < kHalfSide; s += kStep) add(centre + out * (kHalfSide + kRadius) + along * s);
     for (int degrees = 0; degrees < 90; degrees += 2) {
-      add(centre + (out + along) * kHalfSide + (out * std::cos(glm::radians(1.f * degrees)) + along * std::sin(glm::radians(1.f * degrees))) * kRadius);
+      add(centre + (out + along) * kHalfSide +
+          (out * std::cos(glm::radians(1.f * degrees)) + along * std::sin(glm::radians(1.f * degrees))) * kRadius);
     }
   }
   return points;
@@ -74,7 +77,8 @@ void Strew(vec2 tileCentre, int count, float reach, unsigned seed, auto draw) {
   Random random(seed);
   for (int i = 0; i < count; ++i) {
     const vec2 place{random.Between(0, kPeriod), random.Between(0, kPeriod)};
-    const vec2 nearest = place + kPeriod * glm::round((tileCentre - place) / kPeriod), apart = glm::abs(nearest - tileCentre);
+    const vec2 nearest = place + kPeriod * glm::round((tileCentre - place) / kPeriod),
+               apart = glm::abs(nearest - tileCentre);
     if (std::max(apart.x, apart.y) < kTile / 2 + reach) draw(nearest, Random(seed * 1000 + i));
   }
 }
@@ -99,10 +103,12 @@ void PaintGrass(Canvas& canvas, const Landscape& land, vec2 centre) {
     canvas.Fill(Patch(place, random.Between(.15f, .5f), random), colour.Alpha(.45));
   });
   const Path tuft = Svg("M-.08 0 L-.15 -.14 M0 0 L0 -.2 M.08 0 L.15 -.14");
-  Strew(centre, 190, 1, 3, [&](vec2 place, Random) { canvas.Stroke(tuft.Moved(place), land.lushGrass.Darker(.06), .05); });
+  Strew(centre, 190, 1, 3,
+        [&](vec2 place, Random) { canvas.Stroke(tuft.Moved(place), land.lushGrass.Darker(.06), .05); });
   Strew(centre, 46, 1, 4, [&](vec2 place, Random random) {
     const Colour petals = land.petals[random.Below(land.petals.size())];
-    for (int i = 0; i < 4; ++i) canvas.Fill(Ellipse(place + vec2{random.Between(-.5f, .5f), random.Between(-.25f, .25f)}, {.07, .055}), petals);
+    for (int i = 0; i < 4; ++i)
+      canvas.Fill(Ellipse(place + vec2{random.Between(-.5f, .5f), random.Between(-.25f, .25f)}, {.07, .055}), petals);
   });
 }
 
@@ -131,7 +137,9 @@ void AddGround(Catalogue& catalogue, const LevelArt& level) {
                            .set = level.Set(),
                            .size = ivec2(int(kTile * kPixelsPerUnit) + 2 * kApron),
                            .pixelsPerUnit = kPixelsPerUnit,
-                           .paint = [=, land = level.landscape](Canvas& canvas) { PaintTile(canvas, land, {column, row}); }});
+                           .paint = [=, land = level.landscape](Canvas& canvas) {
+                             PaintTile(canvas, land, {column, row});
+                           }});
     }
   }
 }

@@ -16,11 +16,14 @@ using namespace paint;
 Model Island(const LevelArt& level) {
   const Landscape& land = level.landscape;
   constexpr float kRadius = 6.6f, kHeight = 1.9f, kTrackRadius = 5.4f;
-  const Model cake{Cylinder(kRadius + .5f, .05, kWhite), Cylinder(kRadius, kHeight - .1f, land.sponge), Cylinder(kRadius + .03f, .3, land.filling).Up(.55),
+  const Model cake{Cylinder(kRadius + .5f, .05, kWhite),
+                   Cylinder(kRadius, kHeight - .1f, land.sponge),
+                   Cylinder(kRadius + .03f, .3, land.filling).Up(.55),
                    Ball(.36, land.icing).Scaled(.5, 1.1, 1.5).At(kRadius, 0, kHeight - .42f).Around(28),
-                   Torus(kRadius - .05f, .28, land.icing).Up(kHeight - .2f), Cylinder(kRadius - .2f, kHeight, land.grass)};
-  const Model track{Box({1.2, .26, .06}, kGinger).At(kTrackRadius, 0).Around(52), Torus(kTrackRadius - .38f, .07, kSteel).Up(.08),
-                    Torus(kTrackRadius + .38f, .07, kSteel).Up(.08)};
+                   Torus(kRadius - .05f, .28, land.icing).Up(kHeight - .2f),
+                   Cylinder(kRadius - .2f, kHeight, land.grass)};
+  const Model track{Box({1.2, .26, .06}, kGinger).At(kTrackRadius, 0).Around(52),
+                    Torus(kTrackRadius - .38f, .07, kSteel).Up(.08), Torus(kTrackRadius + .38f, .07, kSteel).Up(.08)};
   const Model top{
       track,
       Stations(level.livery)[level.index + 1].Scaled(.72).At(-1.5, 1.5),
@@ -56,7 +59,9 @@ void PaintOutline(Canvas& canvas) {
 }
 
 void PaintPath(Canvas& canvas) {
-  const auto along = [](float t) { return vec2(glm::mix(30.f, 290.f, glm::mix(t, glm::smoothstep(0.f, 1.f, t), .7f)), glm::mix(295.f, 25.f, t)); };
+  const auto along = [](float t) {
+    return vec2(glm::mix(30.f, 290.f, glm::mix(t, glm::smoothstep(0.f, 1.f, t), .7f)), glm::mix(295.f, 25.f, t));
+  };
   constexpr int kSleepers = 14;
   std::vector<vec2> left, right;
   for (int i = 0; i <= kSleepers; ++i) {
@@ -75,7 +80,9 @@ void AddLevelMap(Catalogue& catalogue, const std::vector<LevelArt>& levels) {
   for (const LevelArt& level : levels) {
     catalogue.push_back({.name = fmt::format("level_island{}", level.index),
                          .size = {600, 480},
-                         .paint = [island = Island(level)](Canvas& canvas) { DrawFitted(canvas, island, {.samples = 2, .groundShadow = false}); }});
+                         .paint = [island = Island(level)](Canvas& canvas) {
+                           DrawFitted(canvas, island, {.samples = 2, .groundShadow = false});
+                         }});
   }
   catalogue.push_back({.name = "level_map", .size = {540, 960}, .pixelsPerUnit = 1, .paint = PaintSea});
   catalogue.push_back({.name = "level_outline", .size = {680, 440}, .paint = PaintOutline});

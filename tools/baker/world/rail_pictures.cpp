@@ -22,7 +22,8 @@ void PaintPiece(Canvas& canvas, Colour ballast, float heading) {
   canvas.Translate(canvas.Size() / 2.f);
   canvas.Scale(vec2(kWorldPixelsPerUnit));
   const auto lay = [&](vec2 size, float sideways, float lift, Colour colour) {
-    canvas.Fill(Rect(vec2(0, sideways) - size / 2.f, size).Rotated(-heading).Scaled({1, 0.5f}).Moved({0, -lift}), colour);
+    canvas.Fill(Rect(vec2(0, sideways) - size / 2.f, size).Rotated(-heading).Scaled({1, 0.5f}).Moved({0, -lift}),
+                colour);
   };
   // Each layer is a little longer than the one below, so that no edge of a lower one shows across a joint.
   lay({kPieceLength - .06f, 1.66}, 0, -.02, ballast.Darker(.14));
@@ -37,7 +38,8 @@ void PaintPiece(Canvas& canvas, Colour ballast, float heading) {
 }
 
 Model BufferStop() {
-  return {Taper({.4, .14, .42}, {.12, .14}, kCocoa).Row(2, {0, kGauge, 0}), Box({.14, 1.1, .2}, Stripes(kCherry, kIcing, .44)).At(-.1, 0, .26)};
+  return {Taper({.4, .14, .42}, {.12, .14}, kCocoa).Row(2, {0, kGauge, 0}),
+          Box({.14, 1.1, .2}, Stripes(kCherry, kIcing, .44)).At(-.1, 0, .26)};
 }
 
 }  // namespace
@@ -49,11 +51,14 @@ void AddRails(Catalogue& catalogue, const LevelArt& level) {
                          .size = kPieceSize,
                          .pixelsPerUnit = kWorldPixelsPerUnit,
                          .trim = true,
-                         .paint = [i, ballast = level.landscape.ballast](Canvas& canvas) { PaintPiece(canvas, ballast, 180.f * i / kHeadings); }});
+                         .paint = [i, ballast = level.landscape.ballast](Canvas& canvas) {
+                           PaintPiece(canvas, ballast, 180.f * i / kHeadings);
+                         }});
   }
   for (int i = 0; i < kStopHeadings; ++i) {
     // The screen's right lies 45 degrees round from the models' x.
-    catalogue.push_back(ModelPicture(fmt::format("rail_stop_{}", i), level.Set(), BufferStop().Turned(45 + 360.f * i / kStopHeadings)));
+    catalogue.push_back(
+        ModelPicture(fmt::format("rail_stop_{}", i), level.Set(), BufferStop().Turned(45 + 360.f * i / kStopHeadings)));
   }
 }
 

@@ -28,7 +28,7 @@ NamedModels Plants(const Landscape& land) {
       {"fir1", Fir(needles).Scaled(1.15)},
       {"fir2", Fir(needles.Lighter(.08)).Scaled(.85)},
       {"bush1", Bush(first)},
-      {"bush2", Bush(Dots(second, land.petals[1], .2)).Scaled(1.15)},
+      {"bush2", Bush(Dots(first.Lighter(.1), land.petals[0], .3)).Scaled(1.15)},
       {"flowers1", Flowers(land.petals[0])},
       {"flowers2", Flowers(land.petals[1]).Turned(20)},
       {"flowers3", Flowers(land.petals[2]).Turned(-15)},
@@ -37,11 +37,14 @@ NamedModels Plants(const Landscape& land) {
 }
 
 Model Paddock(const Model& animal) {
-  return {Fence(3.8, kIcing).At(0, 1.9).Around(4), animal.Turned(-30).At(-.8, -.6), animal.Turned(-110).At(.7, .8), animal.Turned(10).At(.7, -.9)};
+  return {Fence(3.8, kIcing).At(0, 1.9).Around(4), animal.Turned(-30).At(-.8, -.6), animal.Turned(-110).At(.7, .8),
+          animal.Turned(10).At(.7, -.9)};
 }
 
 NamedModels Farmland(const LevelArt& level) {
-  const auto fenced = [](const Model& field) { return Model{field, Fence(4.2, kBiscuit).At(0, 1.85), Fence(3.4, kBiscuit).Turned(90).At(-2.2, .1)}; };
+  const auto fenced = [](const Model& field) {
+    return Model{field, Fence(4.2, kBiscuit).At(0, 1.85), Fence(3.4, kBiscuit).Turned(90).At(-2.2, .1)};
+  };
   return {
       {"field1", fenced(Field({7, 6}, .55, level.crops[0]))},
       {"field2", fenced(Field({7, 6}, .55, level.crops[1]))},
@@ -51,7 +54,9 @@ NamedModels Farmland(const LevelArt& level) {
       {"fence_up", Fence(2.5, kIcing).Turned(90)},
       {"hay", {HayBale(), HayBale().Turned(70).At(.85, .3)}},
       {"sheep", Sheep().Scaled(1.2).Turned(-70)},
-      {"cottage1", Model{House({1.7, 1.4, 1.05}, kGinger, level.livery.roof), Chimney(2, Bricks(kBrick)).Scaled(.6, .6, 1).At(.3, .4)}.Scaled(.72)},
+      {"cottage1", Model{House({1.7, 1.4, 1.05}, kGinger, level.livery.roof),
+                         Chimney(2, Bricks(kBrick)).Scaled(.6, .6, 1).At(.3, .4)}
+                       .Scaled(.72)},
       {"cottage2", House({1.7, 1.4, 1.05}, kVanilla, level.livery.accent).Turned(90).Scaled(.72)},
   };
 }
@@ -64,10 +69,14 @@ NamedModels Sights(const LevelArt& level) {
       {"landmark3", level.landmarks[2]},
       {"gumdrops", Gumdrops(land.petals[1], land.petals[2])},
       {"rocks", Rocks(kStone)},
-      {"hill1", {Pudding(land.lushGrass, land.paleGrass).Scaled(2.1, 2.1, 1.2), Fir(land.leaves[3]).Scaled(.8).At(-.4, .3, 1.4), Bush(land.leaves[1]).At(.7, -.3, 1.4)}},
-      {"hill2", {Pudding(land.sponge, land.icing).Scaled(1.6, 1.6, 1.6), sweets::Swirl(kIcing).Up(1.9), Ball(.2, kCherry).Up(2.8)}},
-      {"sailboat1", Sailboat(kBerry)},
-      {"sailboat2", Sailboat(kHoney).Turned(80)},
+      {"hill1",
+       {Pudding(land.lushGrass, land.paleGrass).Scaled(2.1, 2.1, 1.2), Fir(land.leaves[3]).Scaled(.8).At(-.4, .3, 1.4),
+        Bush(land.leaves[1]).At(.7, -.3, 1.4)}},
+      {"hill2",
+       {Pudding(land.sponge, land.icing).Scaled(1.6, 1.6, 1.6), sweets::Swirl(kIcing).Up(1.9),
+        Ball(.2, kCherry).Up(2.8)}},
+      {"sailboat1", Sailboat(kBerry).Turned(120)},
+      {"sailboat2", Sailboat(kTeal).Turned(-25)},
   };
 }
 
@@ -93,7 +102,8 @@ void PaintPond(Canvas& canvas, const Landscape& land, float radius, unsigned see
     canvas.Stroke(water.Moved({0, .16}), kWhite.Alpha(.45), .08);
   });
   const auto somewhere = [&] { return vec2{random.Between(-.55f, .55f), random.Between(-.16f, .24f)} * radius; };
-  for (int i = 0; i < 5; ++i) canvas.Stroke(Svg("M-.3 0 Q-.15 .09 0 0 Q.15 -.09 .3 0").Moved(somewhere()), kWhite.Alpha(.55), .05);
+  for (int i = 0; i < 5; ++i)
+    canvas.Stroke(Svg("M-.3 0 Q-.15 .09 0 0 Q.15 -.09 .3 0").Moved(somewhere()), kWhite.Alpha(.55), .05);
   for (int i = 0; i < 3; ++i) {
     const vec2 pad = somewhere();
     canvas.Fill(Path().MoveTo(pad).ArcTo(pad, {.28, .15}, 50, 380).Close(), kLeaf);
@@ -114,7 +124,12 @@ void AddScenery(Catalogue& catalogue, const LevelArt& level) {
     for (const auto& [name, model] : group) catalogue.push_back(ModelPicture(name, level.Set(), model, {.samples = 2}));
   }
   const auto addFlat = [&](std::string name, vec2 units, std::function<void(Canvas&)> paint) {
-    catalogue.push_back({.name = name, .set = level.Set(), .size = units * kWorldPixelsPerUnit, .pixelsPerUnit = kWorldPixelsPerUnit, .trim = true, .paint = paint});
+    catalogue.push_back({.name = name,
+                         .set = level.Set(),
+                         .size = units * kWorldPixelsPerUnit,
+                         .pixelsPerUnit = kWorldPixelsPerUnit,
+                         .trim = true,
+                         .paint = paint});
   };
   addFlat("pond1", {9, 5}, [land = level.landscape](Canvas& canvas) { PaintPond(canvas, land, 3.6, 3); });
   addFlat("pond2", {7, 4}, [land = level.landscape](Canvas& canvas) { PaintPond(canvas, land, 2.4, 8); });

@@ -23,7 +23,8 @@ Colour Weathered(Colour colour, vec2 cell) { return colour.Lighter(RandomOf(cell
 Colour Sprinkled(Colour icing, vec2 cell) {
   Random random = RandomOf(cell);
   const vec2 centre{random.Between(0.3f, 0.7f), random.Between(0.3f, 0.7f)};
-  return glm::distance(fract(cell), centre) < 0.22f ? kSprinkleColours[random.Below(std::size(kSprinkleColours))] : icing;
+  return glm::distance(fract(cell), centre) < 0.22f ? kSprinkleColours[random.Below(std::size(kSprinkleColours))]
+                                                    : icing;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "tools/baker/world/modeller/projection.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <optional>
+#include <memory>
 
 #include "tools/baker/world/modeller/depth_buffer.h"
 
@@ -14,7 +14,7 @@ using glm::vec4;
 /// Towards the viewer, who looks down at 30 degrees: a square on the ground is twice as wide as it is high.
 const vec3 kViewer(0.6124f, -0.6124f, 0.5f);
 /// Towards the sun, for shadows.
-const vec3 kSun = glm::normalize(vec3(-0.55f, -0.4f, 1.15f));
+const vec3 kSun = glm::normalize(vec3(-0.55f, -0.38f, 1.5f));
 /// Where a surface faces to be brightest. It lies further forward than the sun, so that fronts are well lit.
 const vec3 kBrightest = glm::normalize(vec3(-0.22f, -0.52f, 0.82f));
 
@@ -33,7 +33,11 @@ mat3 LookingFrom(vec3 direction, float scale, float tilt = 0) {
   return turn * glm::transpose(mat3(right, glm::cross(right, direction), direction)) * scale;
 }
 
-vec3 ShadowOf(vec3 point) { return point - kSun * (std::max(point.z, 0.f) / kSun.z); }
+/// Tall things cast shorter shadows than they should, which keeps a building in the middle of its picture.
+vec3 ShadowOf(vec3 point) {
+  const float height = std::max(point.z, 0.f);
+  return {vec2(point) - vec2(kSun) / kSun.z * (2 * std::tanh(height / 1.7f)), 0};
+}
 
 struct Extent {
   vec2 low{1e9f}, high{-1e9f};
@@ -107,7 +111,9 @@ class Sunlight {
   float Shade(vec3 point, vec3 normal) const {
     // Lifted off its surface, so that a surface never shades itself.
     const vec3 seen = camera_ * (point + normal * 0.06f) + offset_;
-    const auto hidden = [&](int right, int down) { return buffer_.At(int(seen.x) + right, int(seen.y) + down).height > seen.z; };
+    const auto hidden = [&](int right, int down) {
+      return buffer_.At(int(seen.x) + right, int(seen.y) + down).height > seen.z;
+    };
     return (hidden(-1, 0) + hidden(1, -1) + hidden(2, 1) + hidden(0, 2)) / 4.f;
   }
 
@@ -124,8 +130,8 @@ Image::Texel TexelOf(vec4 premultiplied) {
 
 Image GroundShadow(const Triangles& triangles, const View& view, Frame frame) {
   const mat3 camera = LookingFrom(kViewer, view.pixelsPerUnit, view.tilt);
-  const DepthBuffer cover =
-      Rasterise(triangles.Corners([&](vec3 point) { return camera * ShadowOf(point) + vec3(frame.origin, 0); }), frame.size);
+  const DepthBuffer cover = Rasterise(
+      triangles.Corners([&](vec3 point) { return camera * ShadowOf(point) + vec3(frame.origin, 0); }), frame.size);
   const Image::Texel shade = TexelOf(vec4(kShadow.r, kShadow.g, kShadow.b, 1) * kShadow.a);
   Image shadow(frame.size);
   for (int y = 0; y < frame.size.y; ++y) {
@@ -145,9 +151,11 @@ class Shader {
         scale_(view.pixelsPerUnit * view.samples),
         outline_(view.outline ? std::max(1, int(std::lround(kOutlineWidth * scale_))) : 0),
         corners_(triangles.Corners([camera = LookingFrom(kViewer, scale_, view.tilt),
-                                    origin = vec3(vec2(frame.origin * view.samples) - 0.5f, 0)](vec3 point) { return camera * point + origin; })),
+                                    origin = vec3(vec2(frame.origin * view.samples) - 0.5f, 0)](vec3 point) {
+          return camera * point + origin;
+        })),
         buffer_(Rasterise(corners_, frame.size * view.samples)) {
-    if (view.ownShadows) sunlight_.emplace(triangles, kWorldPixelsPerUnit);
+    if (view.ownShadows) sunlight_ = std::make_unique<Sunlight>(triangles, kWorldPixelsPerUnit);
   }
 
   /// Opaque on the model and clear beside it.
@@ -157,13 +165,16 @@ class Shader {
     const Vertex* v = &triangles_.vertices[3 * triangle];
     const vec3* corner = &corners_[3 * triangle];
     const vec3 weight = CornerWeights(corner[0], corner[1], corner[2], {x, y});
-    const auto blend = [&](auto Vertex::*member) { return v[0].*member * weight.x + v[1].*member * weight.y + v[2].*member * weight.z; };
+    const auto blend = [&](auto Vertex::*member) {
+      return v[0].*member * weight.x + v[1].*member * weight.y + v[2].*member * weight.z;
+    };
     const vec3 normal = blend(&Vertex::normal);
 
     const float facing = glm::dot(normal, kBrightest);
     float light = glm::smoothstep(0.6f, 0.8f, facing), shade = 1 - glm::smoothstep(0.05f, 0.35f, facing);
     if (sunlight_ && shade < 1) {
-      const float cast = sunlight_->Shade(blend(&Vertex::position), normal) * glm::smoothstep(0.f, 0.2f, glm::dot(normal, kSun));
+      const float cast =
+          sunlight_->Shade(blend(&Vertex::position), normal) * glm::smoothstep(0.f, 0.2f, glm::dot(normal, kSun));
       light *= 1 - cast;
       shade = std::max(shade, 0.55f * cast);
     }
@@ -192,7 +203,7 @@ class Shader {
   int outline_;
   std::vector<vec3> corners_;
   DepthBuffer buffer_;
-  std::optional<Sunlight> sunlight_;
+  std::unique_ptr<Sunlight> sunlight_;
 };
 
 Image Render(const Model& model, const View& view, Frame frame) {
@@ -230,7 +241,9 @@ Picture ModelPicture(std::string name, std::string set, Model model, const View&
           .pivot = vec2(frame.origin.x, frame.size.y - frame.origin.y) / vec2(frame.size),
           .pixelsPerUnit = view.pixelsPerUnit,
           .trim = true,
-          .paint = [=](Canvas& canvas) { canvas.Draw(Render(model, view, frame), {0, 0}); }};
+          .paint = [=](Canvas& canvas) {
+            canvas.Draw(Render(model, view, frame), {0, 0});
+          }};
 }
 
 void DrawFitted(Canvas& canvas, const Model& model, View view) {

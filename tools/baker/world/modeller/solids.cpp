@@ -13,7 +13,8 @@ vec2 Direction(float degrees) { return {std::cos(glm::radians(degrees)), std::si
 
 std::vector<vec2> Curve(vec2 centre, vec2 radii, float fromDegrees, float toDegrees, int steps) {
   std::vector<vec2> points;
-  for (int i = 0; i <= steps; ++i) points.push_back(centre + radii * Direction(glm::mix(fromDegrees, toDegrees, float(i) / steps)));
+  for (int i = 0; i <= steps; ++i)
+    points.push_back(centre + radii * Direction(glm::mix(fromDegrees, toDegrees, float(i) / steps)));
   return points;
 }
 
@@ -53,9 +54,12 @@ std::vector<vec3> Rectangle(vec2 size, float z) {
   return {{-half.x, -half.y, z}, {half.x, -half.y, z}, {half.x, half.y, z}, {-half.x, half.y, z}};
 }
 
-/// The outward normal of an outline's edge at one of its ends, blended with that of the edge beyond if the bend is gentle.
+/// The outward normal of an outline's edge at one of its ends, blended with that of the edge beyond if the bend is
+/// gentle.
 vec2 EdgeNormal(const std::vector<vec2>& outline, size_t edge, size_t beyond) {
-  const auto normal = [&](size_t i) { return glm::normalize(vec2(outline[i + 1].y - outline[i].y, outline[i].x - outline[i + 1].x)); };
+  const auto normal = [&](size_t i) {
+    return glm::normalize(vec2(outline[i + 1].y - outline[i].y, outline[i].x - outline[i + 1].x));
+  };
   const bool smooth = beyond < outline.size() - 1 && glm::dot(normal(edge), normal(beyond)) > kSmoothCosine;
   return smooth ? glm::normalize(normal(edge) + normal(beyond)) : normal(edge);
 }
@@ -64,7 +68,9 @@ vec2 EdgeNormal(const std::vector<vec2>& outline, size_t edge, size_t beyond) {
 
 Model Box(vec3 size, const Material& material) { return Taper(size, size, material); }
 
-Model Taper(vec3 size, vec2 top, const Material& material) { return Loft(Rectangle(size, 0), Rectangle(top, size.z), material); }
+Model Taper(vec3 size, vec2 top, const Material& material) {
+  return Loft(Rectangle(size, 0), Rectangle(top, size.z), material);
+}
 
 Model Slab(vec3 size, float radius, const Material& material) {
   std::vector<vec3> bottom, top;

@@ -4,7 +4,8 @@
 
 #include "tools/baker/world/modeller/model.h"
 
-/// The shapes that everything is built from. Each stands on z = 0 and is centred on the z axis, unless it says otherwise.
+/// The shapes that everything is built from. Each stands on z = 0 and is centred on the z axis, unless it says
+/// otherwise.
 namespace pomvel::baker {
 
 Model Box(vec3 size, const Material& material);

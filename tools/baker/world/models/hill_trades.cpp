@@ -32,12 +32,12 @@ Model ChocolateKitchen() {
 
 Model PeanutBarShop() {
   return OnTiles(kCherry, {
-      Shop({2.7, 2.2, 1.65}, kVanilla, kCherry, kCaramel).At(-.4, .6),
-      WrappedBar(kCherry, Dots(kCocoa, kBiscuit, .16)).Scaled(1.7).At(-.4, .6, 1.75),
-      Parasol(kHoney).At(1.7, -1.6),
-      Pumpkin().Scaled(1.3).At(-1.9, -1.7),
-      Person(kTeal).At(-.5, -1.6),
-  });
+                              Shop({2.7, 2.2, 1.65}, kVanilla, kCherry, kCaramel).At(-.4, .6),
+                              WrappedBar(kCherry, Dots(kCocoa, kBiscuit, .16)).Scaled(1.7).At(-.4, .6, 1.75),
+                              Parasol(kHoney).At(1.7, -1.6),
+                              Pumpkin().Scaled(1.3).At(-1.9, -1.7),
+                              Person(kTeal).At(-.5, -1.6),
+                          });
 }
 
 Model HazelGrove() {
@@ -65,12 +65,12 @@ Model NougatWorks() {
 
 Model WaferShop() {
   return OnTiles(kBlue, {
-      Shop({3.1, 2.4, 1.7}, Grid(kBiscuit, kCaramel), kBlue, kCocoa).At(-.3, .6),
-      WrappedBar(kBlue, Grid(kBiscuit, kCaramel, .12)).Scaled(1.8).At(-.3, .6, 1.8),
-      Parasol(kCherry).At(1.7, -1.7),
-      Balloons().At(-2, -1.6),
-      Person(kMint).At(-.4, -1.7),
-  });
+                            Shop({3.1, 2.4, 1.7}, Grid(kBiscuit, kCaramel), kBlue, kCocoa).At(-.3, .6),
+                            WrappedBar(kBlue, Grid(kBiscuit, kCaramel, .12)).Scaled(1.8).At(-.3, .6, 1.8),
+                            Parasol(kCherry).At(1.7, -1.7),
+                            Balloons().At(-2, -1.6),
+                            Person(kMint).At(-.4, -1.7),
+                        });
 }
 
 Model AlmondGrove() {
@@ -96,21 +96,24 @@ Model BunnyWorks() {
 }
 
 Model IceBarShop() {
-  return OnTiles(kTeal, {
-      Shop({3, 2.5, 2.5}, kSky.Lighter(.3), kTeal, kIcing).At(-.1, .5),
-      IceBar().Scaled(1.6).At(-.1, .4, 2.45),
-      Model{Cylinder(.42, 2, Grid(kBiscuit, kCaramel)), Swirl(kPink).Scaled(1.2).Up(1.95)}.At(-1.85, -.45),
-      Parasol(kPink).At(1.8, -1.8),
-      Person(kOrange).At(.2, -1.8),
-      Lamp().At(-1.9, -1.9),
-  });
+  return OnTiles(
+      kTeal, {
+                 Shop({3, 2.5, 2.5}, kSky.Lighter(.3), kTeal, kIcing).At(-.1, .5),
+                 IceBar().Scaled(1.6).At(-.1, .4, 2.45),
+                 Model{Cylinder(.42, 2, Grid(kBiscuit, kCaramel)), Swirl(kPink).Scaled(1.2).Up(1.95)}.At(-1.85, -.45),
+                 Parasol(kPink).At(1.8, -1.8),
+                 Person(kOrange).At(.2, -1.8),
+                 Lamp().At(-1.9, -1.9),
+             });
 }
 
 Model PistachioEstate() {
   const Model tree = FruitTree(kPine, kPistachio).Scaled(.72);
   return OnFarmyard({
       Barn({2.2, 2.3, 1.5}, kPistachio, kPlum).At(-1.1, .8),
-      Model{Cylinder(.7, 1.6, Bands(kCocoa, kGinger)), Cylinder(.8, .12, kGold).Up(1.6), Pistachio().Scaled(1.6).Up(1.7)}.At(1.2, 1.3),
+      Model{Cylinder(.7, 1.6, Bands(kCocoa, kGinger)), Cylinder(.8, .12, kGold).Up(1.6),
+            Pistachio().Scaled(1.6).Up(1.7)}
+          .At(1.2, 1.3),
       tree.At(1.75, -.4),
       tree.At(1.5, -1.75),
       tree.At(.1, -1.7),
@@ -132,14 +135,14 @@ Model TruffleWorks() {
 Model GoldenBarPalace() {
   const Model turret = Turret(.42, 2.2, kVanilla, kGold);
   return OnTiles(kGold, {
-      Shop({3, 2.6, 2.5}, kPlum, kHoney, kDarkCocoa).At(-.2, .3),
-      WrappedBar(kGold, Grid(kCocoa, kDarkCocoa, .2)).Scaled(1.6).At(-.2, .3, 2.6),
-      turret.At(-1.9, -.75),
-      turret.At(1.3, 1.85),
-      Fountain(kHoney).Scaled(.8).At(1.75, -1.75),
-      Box({.7, 1.3, .02}, kCherry).At(-1.28, -1.7),
-      Person(kTeal).At(0, -1.9),
-  });
+                            Shop({3, 2.6, 2.5}, kPlum, kHoney, kDarkCocoa).At(-.2, .3),
+                            WrappedBar(kGold, Grid(kCocoa, kDarkCocoa, .2)).Scaled(1.6).At(-.2, .3, 2.6),
+                            turret.At(-1.9, -.75),
+                            turret.At(1.3, 1.85),
+                            Fountain(kHoney).Scaled(.8).At(1.75, -1.75),
+                            Box({.7, 1.3, .02}, kCherry).At(-1.28, -1.7),
+                            Person(kTeal).At(0, -1.9),
+                        });
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ Model PancakeBakery() {
 
 Model CupcakeShop() {
   return OnTiles(kPink, {
-      Shop({2.7, 2.2, 1.65}, kBlush, kBerry, kVanilla).At(-.4, .6),
-      Cupcake().Scaled(1.5).At(-.4, .6, 1.8),
-      Parasol(kTeal).At(1.7, -1.6),
-      Bush(kLeaf).At(-1.9, -1.7),
-      Person(kBlue).At(-.6, -1.6),
-  });
+                            Shop({2.7, 2.2, 1.65}, kBlush, kBerry, kVanilla).At(-.4, .6),
+                            Cupcake().Scaled(1.5).At(-.4, .6, 1.8),
+                            Parasol(kTeal).At(1.7, -1.6),
+                            Bush(kLeaf).At(-1.9, -1.7),
+                            Person(kBlue).At(-.6, -1.6),
+                        });
 }
 
 Model Dairy() {
@@ -72,12 +72,12 @@ Model CroissantBakery() {
 
 Model DoughnutShop() {
   return OnTiles(kTeal, {
-      Shop({3.1, 2.4, 1.7}, kSpearmint, kTeal, kCocoa).At(-.3, .6),
-      Doughnut().Scaled(1.85).At(-.3, .6, 1.8),
-      Parasol(kPink).At(1.7, -1.7),
-      Balloons().At(-2, -1.6),
-      Person(kOrange).At(-.4, -1.7),
-  });
+                            Shop({3.1, 2.4, 1.7}, kSpearmint, kTeal, kCocoa).At(-.3, .6),
+                            Doughnut().Scaled(1.85).At(-.3, .6, 1.8),
+                            Parasol(kPink).At(1.7, -1.7),
+                            Balloons().At(-2, -1.6),
+                            Person(kOrange).At(-.4, -1.7),
+                        });
 }
 
 Model Creamery() {
@@ -103,13 +103,13 @@ Model WaffleWorks() {
 
 Model CakeShop() {
   return OnTiles(kLilac, {
-      Shop({3, 2.5, 2.5}, kVanilla, kPlum, kPink).At(-.1, .5),
-      Cake().Scaled(1.7).At(-.1, .4, 2.65),
-      Turret(.42, 2, kBlush, Spiral(kPlum, kIcing, 1.3)).At(-1.85, -.45),
-      Parasol(kBerry).At(1.8, -1.8),
-      Person(kMint).At(.2, -1.8),
-      Lamp().At(-1.9, -1.9),
-  });
+                             Shop({3, 2.5, 2.5}, kVanilla, kPlum, kPink).At(-.1, .5),
+                             Cake().Scaled(1.7).At(-.1, .4, 2.65),
+                             Turret(.42, 2, kBlush, Spiral(kPlum, kIcing, 1.3)).At(-1.85, -.45),
+                             Parasol(kBerry).At(1.8, -1.8),
+                             Person(kMint).At(.2, -1.8),
+                             Lamp().At(-1.9, -1.9),
+                         });
 }
 
 Model Apiary() {
@@ -138,14 +138,14 @@ Model PieWorks() {
 Model WeddingCakePalace() {
   const Model turret = Turret(.42, 2.2, kIcing, Spiral(kGold, kIcing, 1.3));
   return OnTiles(kGold, {
-      Shop({3, 2.6, 2.5}, kIcing, kBerry, kBlush).At(-.2, .3),
-      WeddingCake().Scaled(1.9, 1.9, 1.5).At(-.2, .3, 2.65),
-      turret.At(-1.9, -.75),
-      turret.At(1.3, 1.85),
-      Fountain(kSky).Scaled(.8).At(1.75, -1.75),
-      Box({.7, 1.3, .02}, kCherry).At(-1.28, -1.7),
-      Person(kPlum).At(0, -1.9),
-  });
+                            Shop({3, 2.6, 2.5}, kIcing, kBerry, kBlush).At(-.2, .3),
+                            WeddingCake().Scaled(1.9, 1.9, 1.5).At(-.2, .3, 2.65),
+                            turret.At(-1.9, -.75),
+                            turret.At(1.3, 1.85),
+                            Fountain(kSky).Scaled(.8).At(1.75, -1.75),
+                            Box({.7, 1.3, .02}, kCherry).At(-1.28, -1.7),
+                            Person(kPlum).At(0, -1.9),
+                        });
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ Model JellyKitchen() {
 
 Model BonbonShop() {
   return OnTiles(kBlue, {
-      Shop({2.7, 2.2, 1.65}, kSky, kBlue, kBlush).At(-.4, .6),
-      Bonbon(kBerry).Scaled(2).At(-.4, .6, 1.8),
-      Parasol(kBerry).At(1.7, -1.6),
-      Gumdrops(kMint, kOrange).Scaled(.7).At(-1.9, -1.8),
-      Person(kCherry).At(-.4, -1.6),
-  });
+                            Shop({2.7, 2.2, 1.65}, kSky, kBlue, kBlush).At(-.4, .6),
+                            Bonbon(kBerry).Scaled(2).At(-.4, .6, 1.8),
+                            Parasol(kBerry).At(1.7, -1.6),
+                            Gumdrops(kMint, kOrange).Scaled(.7).At(-1.9, -1.8),
+                            Person(kCherry).At(-.4, -1.6),
+                        });
 }
 
 Model StrawberryFarm() {
@@ -63,14 +63,14 @@ Model JamWorks() {
 
 Model LollipopShop() {
   return OnTiles(kOrange, {
-      Shop({3.1, 2.4, 1.7}, kButter, kOrange, kIcing).At(-.3, .6),
-      Lollipop(kBerry).Scaled(2).At(-.3, .6, 1.5),
-      Lollipop(kBlue).Scaled(1.2).At(-1.2, -.1, 1.8),
-      Lollipop(kMint).Scaled(1.2).At(.6, 1.3, 1.8),
-      Parasol(kBlue).At(1.7, -1.7),
-      Balloons().At(-2, -1.6),
-      Person(kPlum).At(-.4, -1.7),
-  });
+                              Shop({3.1, 2.4, 1.7}, kButter, kOrange, kIcing).At(-.3, .6),
+                              Lollipop(kBerry).Scaled(2).At(-.3, .6, 1.5),
+                              Lollipop(kBlue).Scaled(1.2).At(-1.2, -.1, 1.8),
+                              Lollipop(kMint).Scaled(1.2).At(.6, 1.3, 1.8),
+                              Parasol(kBlue).At(1.7, -1.7),
+                              Balloons().At(-2, -1.6),
+                              Person(kPlum).At(-.4, -1.7),
+                          });
 }
 
 Model BlueberryFarm() {
@@ -97,20 +97,21 @@ Model GummyWorks() {
 
 Model CandyCaneShop() {
   return OnTiles(kMint, {
-      Shop({3, 2.5, 2.5}, kSpearmint, kCherry, kIcing).At(-.1, .5),
-      CandyCane().Scaled(1.5).Row(2, {.7, .7, 0}).At(-.1, .4, 2.5),
-      Turret(.42, 2, Spiral(kIcing, kCherry, .65), kMint).At(-1.85, -.45),
-      Parasol(kMint).At(1.8, -1.8),
-      Person(kBlue).At(.2, -1.8),
-      CandyCane().At(-1.9, -1.9),
-  });
+                            Shop({3, 2.5, 2.5}, kSpearmint, kCherry, kIcing).At(-.1, .5),
+                            CandyCane().Scaled(1.5).Row(2, {.7, .7, 0}).At(-.1, .4, 2.5),
+                            Turret(.42, 2, Spiral(kIcing, kCherry, .65), kMint).At(-1.85, -.45),
+                            Parasol(kMint).At(1.8, -1.8),
+                            Person(kBlue).At(.2, -1.8),
+                            CandyCane().At(-1.9, -1.9),
+                        });
 }
 
 Model CherryOrchard() {
   const Model tree = FruitTree(kLeaf, kCherry).Scaled(.72);
   return OnFarmyard({
       Barn({2.2, 2.3, 1.5}, kCherry, kPine).At(-1.1, .8),
-      Model{Cylinder(.7, 1.7, Bands(kIcing, kBlush)), Cylinder(.8, .12, kGold).Up(1.7), Cherries().Scaled(1.6).Up(1.8)}.At(1.2, 1.3),
+      Model{Cylinder(.7, 1.7, Bands(kIcing, kBlush)), Cylinder(.8, .12, kGold).Up(1.7), Cherries().Scaled(1.6).Up(1.8)}
+          .At(1.2, 1.3),
       tree.At(1.75, -.4),
       tree.At(1.5, -1.75),
       tree.At(.1, -1.7),
@@ -133,14 +134,14 @@ Model JellyBeanWorks() {
 Model CandyFlossPalace() {
   const Model turret = Turret(.42, 2.2, kLilac, Spiral(kPink, kIcing, 1.3));
   return OnTiles(kPlum, {
-      Shop({3, 2.6, 2.5}, kLilac.Lighter(.4), kBlue, kSky).At(-.2, .3),
-      CandyFloss().Scaled(2, 2, 1.5).At(-.2, .3, 2.4),
-      turret.At(-1.9, -.75),
-      turret.At(1.3, 1.85),
-      Fountain(kPink).Scaled(.8).At(1.75, -1.75),
-      Balloons().At(-2, -1.9),
-      Person(kHoney).At(0, -1.9),
-  });
+                            Shop({3, 2.6, 2.5}, kLilac.Lighter(.4), kBlue, kSky).At(-.2, .3),
+                            CandyFloss().Scaled(2, 2, 1.5).At(-.2, .3, 2.4),
+                            turret.At(-1.9, -.75),
+                            turret.At(1.3, 1.85),
+                            Fountain(kPink).Scaled(.8).At(1.75, -1.75),
+                            Balloons().At(-2, -1.9),
+                            Person(kHoney).At(0, -1.9),
+                        });
 }
 
 }  // namespace

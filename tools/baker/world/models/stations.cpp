@@ -11,19 +11,23 @@ using namespace paint;
 using namespace sweets;
 
 Model OnPlatform(const Model& building) {
-  const Model life{Lamp().At(-2.5, -2.5), Lamp().At(2.5, 2.5), Person(kCherry).At(-.9, -2.2), Person(kBlue).At(2.2, -1.2),
-                   Bench().At(.9, -2.1),  Model{Box({.55, .55, .5}, Planks(kBiscuit)), Barrel().At(-.1, .6)}.At(2.25, -2.3)};
+  const Model life{
+      Lamp().At(-2.5, -2.5),         Lamp().At(2.5, 2.5),
+      Person(kCherry).At(-.9, -2.2), Person(kBlue).At(2.2, -1.2),
+      Bench().At(.9, -2.1),          Model{Box({.55, .55, .5}, Planks(kBiscuit)), Barrel().At(-.1, .6)}.At(2.25, -2.3)};
   return {Slab({6, 6, .22}, .4, Bricks(kBrick)), Slab({6.06, 6.06, .05}, .4, kButter).Up(.22),
           Slab({5.6, 5.6, .06}, .25, Grid(kCream.Darker(.04), kStone, .7)).Up(.22), Model{life, building}.Up(.28)};
 }
 
 /// A platform roof on posts, in front of the plane y = 0.
 Model Canopy(float length, Colour colour) {
-  return {Awning(length, colour).Scaled(1, 1.5, 1).Up(1.05), Cylinder(.05, 1.05, kIcing).Row(3, {length / 2 - .1f, 0, 0}).At(0, -.75)};
+  return {Awning(length, colour).Scaled(1, 1.5, 1).Up(1.05),
+          Cylinder(.05, 1.05, kIcing).Row(3, {length / 2 - .1f, 0, 0}).At(0, -.75)};
 }
 
 Model WaterTower(Colour roof) {
-  return {Cylinder(.06, 1.2, kCocoa).At(.36, .36).Around(4), Cylinder(.6, .8, Planks(kGinger)).Up(1.2), Cone(.72, .5, Shingles(roof)).Up(2)};
+  return {Cylinder(.06, 1.2, kCocoa).At(.36, .36).Around(4), Cylinder(.6, .8, Planks(kGinger)).Up(1.2),
+          Cone(.72, .5, Shingles(roof)).Up(2)};
 }
 
 Model Halt(const Livery& livery) {
@@ -46,7 +50,8 @@ Model TownStation(const Livery& livery) {
 }
 
 Model CityStation(const Livery& livery) {
-  const Model wing{Walls({1.3, 2.4, 2.1}, livery.wall), HipRoof({1.3, 2.4, .7}, Shingles(livery.roof)).Up(2.1), Flag(livery.accent).Up(2.8)};
+  const Model wing{Walls({1.3, 2.4, 2.1}, livery.wall), HipRoof({1.3, 2.4, .7}, Shingles(livery.roof)).Up(2.1),
+                   Flag(livery.accent).Up(2.8)};
   return {
       Glasshouse({2.9, 2.3, 2.5}).Turned(-90).At(0, .3),
       wing.Row(2, {3.5, 0, 0}).At(0, .5),
@@ -59,7 +64,8 @@ Model GrandStation(const Livery& livery) {
   const Model turret = Turret(.48, 2.3, livery.wall, Spiral(livery.roof, kIcing, 1.3));
   return {
       Block({3.9, 2.9, 2.1}, livery.wall, livery.roof).At(0, .4),
-      Model{Cylinder(1.1, .4, kIcing), Dome(1.1, 1.1, Stripes(kGold, kButter, .6)).Up(.4), Flag(livery.accent).Up(1.4)}.At(0, .4, 2.2),
+      Model{Cylinder(1.1, .4, kIcing), Dome(1.1, 1.1, Stripes(kGold, kButter, .6)).Up(.4), Flag(livery.accent).Up(1.4)}
+          .At(0, .4, 2.2),
       turret.Row(2, {3.9, 0, 0}).At(0, -1),
       turret.At(1.95, 1.8),
       Canopy(2.9, livery.accent).At(0, -1.05),
@@ -70,7 +76,8 @@ Model GrandStation(const Livery& livery) {
 }  // namespace
 
 std::array<Model, kLands> Stations(const Livery& livery) {
-  return {OnPlatform(Halt(livery)), OnPlatform(TownStation(livery)), OnPlatform(CityStation(livery)), OnPlatform(GrandStation(livery))};
+  return {OnPlatform(Halt(livery)), OnPlatform(TownStation(livery)), OnPlatform(CityStation(livery)),
+          OnPlatform(GrandStation(livery))};
 }
 
 Model TunnelStation(const Livery& livery) {
@@ -82,7 +89,9 @@ Model TunnelStation(const Livery& livery) {
       Ball(.22, kCherry).At(-.3, .6, 3.35),
       portal.Turned(90).At(-.3, -.5),
       track.Turned(90).At(-.3, -1.4),
-      Model{Cylinder(.06, 1.7, Bands(kIcing, kCherry)), Slab({.34, .2, .7}, .08, kIron).Up(1.3), Ball(.11, kMint).At(0, -.1, 1.8), Ball(.11, kCherry).At(0, -.1, 1.5)}.At(1.1, -1.9),
+      Model{Cylinder(.06, 1.7, Bands(kIcing, kCherry)), Slab({.34, .2, .7}, .08, kIron).Up(1.3),
+            Ball(.11, kMint).At(0, -.1, 1.8), Ball(.11, kCherry).At(0, -.1, 1.5)}
+          .At(1.1, -1.9),
       House({1.3, 1.3, 1.1}, livery.wall, livery.accent).Scaled(.8).At(1.75, -.6),
       Lamp().At(-1.8, -1.9),
   });

@@ -13,11 +13,14 @@ using namespace paint;
 Model Facing(const Model& model) { return model.Turned(45); }
 
 Model Ovoid(const Material& material) {
-  return Lathe({{0, 0}, {.16, .03}, {.3, .13}, {.38, .28}, {.4, .43}, {.37, .6}, {.29, .79}, {.19, .92}, {.1, .98}, {0, 1}}, material);
+  return Lathe(
+      {{0, 0}, {.16, .03}, {.3, .13}, {.38, .28}, {.4, .43}, {.37, .6}, {.29, .79}, {.19, .92}, {.1, .98}, {0, 1}},
+      material);
 }
 
 Model Drop(const Material& material) {
-  return Lathe({{0, 0}, {.18, .03}, {.33, .13}, {.41, .28}, {.41, .44}, {.33, .63}, {.2, .83}, {.09, .96}, {0, 1}}, material);
+  return Lathe({{0, 0}, {.18, .03}, {.33, .13}, {.41, .28}, {.41, .44}, {.33, .63}, {.2, .83}, {.09, .96}, {0, 1}},
+               material);
 }
 
 Model Tier(float radius, float height, const Material& sponge, Colour cream) {
@@ -30,13 +33,15 @@ Model Eyes(float apart, Colour colour) { return Ball(.035, colour).Row(2, {apart
 }  // namespace
 
 Model Swirl(const Material& cream) {
-  return {Torus(.32, .18, cream).Up(.14), Torus(.2, .16, cream).Up(.34), Ball(.19, cream).Up(.52), Cone(.13, .2, cream).Up(.63)};
+  return {Torus(.32, .18, cream).Up(.14), Torus(.2, .16, cream).Up(.34), Ball(.19, cream).Up(.52),
+          Cone(.13, .2, cream).Up(.63)};
 }
 
 Model Egg() { return Ovoid(kIcing); }
 
 Model Pancakes() {
-  return {Cylinder(.62, .05, kIcing), Model{Torus(.44, .07, kBiscuit), Cylinder(.44, .07, kBiscuit)}.Row(4, {.01, 0, .14}).Up(.33),
+  return {Cylinder(.62, .05, kIcing),
+          Model{Torus(.44, .07, kBiscuit), Cylinder(.44, .07, kBiscuit)}.Row(4, {.01, 0, .14}).Up(.33),
           Dome(.4, .07, kCaramel).Up(.6), Box({.22, .22, .12}, kButter).Up(.65)};
 }
 
@@ -66,7 +71,10 @@ Model Butter() { return {Slab({1.15, .75, .08}, .2, kSky), Slab({.85, .5, .42}, 
 
 Model Waffle() {
   return Facing(Model{Box({.9, .9, .12}, kCaramel), Box({1, .09, .2}, kBiscuit).Row(4, {0, .3, 0}).Around(4),
-                      Swirl(kIcing).Scaled(.4).Up(.2)}.Turned(45).Rolled(58).Up(.58));
+                      Swirl(kIcing).Scaled(.4).Up(.2)}
+                    .Turned(45)
+                    .Rolled(58)
+                    .Up(.58));
 }
 
 Model Cake() {
@@ -82,7 +90,9 @@ Model Beehive() {
 Model Pie() {
   return Facing(Model{Lathe({{0, 0}, {.42, 0}, {.55, .2}, {0, .2}}, kSteel), Cylinder(.5, .05, kHoney).Up(.2),
                       Box({.9, .08, .04}, kVanilla).Row(3, {0, .26, 0}).Around(4).Turned(45).Up(.25),
-                      Ball(.09, kBiscuit).At(.52, 0, .25).Around(20)}.Rolled(30).Up(.22));
+                      Ball(.09, kBiscuit).At(.52, 0, .25).Around(20)}
+                    .Rolled(30)
+                    .Up(.22));
 }
 
 Model WeddingCake() {
@@ -96,8 +106,12 @@ Model SugarCubes() {
 }
 
 Model Jelly(Colour colour) {
-  return {Cylinder(.6, .05, kIcing), Dome(.2, .55, colour).At(.32, 0, .05).Around(8),
-          Dome(.16, .45, colour.Lighter(.2)).At(.17, 0, .38).Around(6), Swirl(kIcing).Scaled(.32).Up(.78)};
+  const auto tier = [](float radius, Colour shade) {
+    return Model{Cylinder(radius, .4, shade),
+                 Model{Cylinder(.14, .28, shade), Ball(.14, shade).Up(.28)}.At(radius, 0).Around(int(radius * 26))};
+  };
+  return {Cylinder(.62, .05, kIcing), tier(.4, colour).Up(.05), tier(.24, colour.Lighter(.18)).Up(.38),
+          Swirl(kIcing).Scaled(.32).Up(.78)};
 }
 
 Model Bonbon(Colour colour) {
@@ -111,7 +125,8 @@ Model Strawberry() {
 }
 
 Model JamJar() {
-  return {Lathe({{0, 0}, {.34, 0}, {.4, .07}, {.4, .62}, {.32, .74}, {0, .74}}, kBerry), Cylinder(.41, .26, kVanilla).Up(.2),
+  return {Lathe({{0, 0}, {.34, 0}, {.4, .07}, {.4, .62}, {.32, .74}, {0, .74}}, kBerry),
+          Cylinder(.41, .26, kVanilla).Up(.2),
           Lathe({{.44, .68}, {.35, .82}, {.35, .9}, {0, .9}}, Checks(kCherry, kIcing, .24))};
 }
 
@@ -135,7 +150,8 @@ Model GummyBear(Colour colour) {
 
 Model CandyCane() {
   Model cane = Cylinder(.09, .85, Spiral(kCherry, kIcing, .28));
-  for (int i = 0; i <= 20; ++i) cane += Ball(.09, i / 3 % 2 ? kCherry : kIcing).At(-.23, 0).Pitched(i * 10.f).At(.23, 0, .85);
+  for (int i = 0; i <= 20; ++i)
+    cane += Ball(.09, i / 3 % 2 ? kCherry : kIcing).At(-.23, 0).Pitched(i * 10.f).At(.23, 0, .85);
   return Facing(cane.At(-.15, 0));
 }
 
@@ -146,8 +162,9 @@ Model Cherries() {
 
 Model JellyBeans() {
   const auto bean = [](Colour colour) { return Ball(.19, colour).Scaled(1.7, 1, 1); };
-  return {bean(kOrange).At(0, -.3, .19), bean(kMint).Turned(80).At(.36, .08, .19), bean(kPlum).Turned(50).At(-.25, .15, .19),
-          bean(kButter).Pitched(20).Turned(100).At(.15, .05, .5), bean(kBerry).Pitched(-35).Turned(30).At(-.1, -.08, .68)};
+  return {bean(kOrange).At(0, -.3, .19), bean(kMint).Turned(80).At(.36, .08, .19),
+          bean(kPlum).Turned(50).At(-.25, .15, .19), bean(kButter).Pitched(20).Turned(100).At(.15, .05, .5),
+          bean(kBerry).Pitched(-35).Turned(30).At(-.1, -.08, .68)};
 }
 
 Model CandyFloss() {
@@ -156,11 +173,28 @@ Model CandyFloss() {
 }
 
 Model Peanut() {
-  return Facing(Lathe({{0, 0}, {.15, .03}, {.26, .14}, {.29, .28}, {.26, .42}, {.2, .54}, {.24, .66}, {.27, .8}, {.24, .94}, {.14, 1.04}, {0, 1.07}},
-                      Dots(kBiscuit, kCaramel, .13)).Pitched(22).At(-.15, 0));
+  return Facing(Lathe({{0, 0},
+                       {.15, .03},
+                       {.26, .14},
+                       {.29, .28},
+                       {.26, .42},
+                       {.2, .54},
+                       {.24, .66},
+                       {.27, .8},
+                       {.24, .94},
+                       {.14, 1.04},
+                       {0, 1.07}},
+                      Dots(kBiscuit, kCaramel, .13))
+                    .Pitched(22)
+                    .At(-.15, 0));
 }
 
-Model Hazelnut() { return {Drop(kGinger).Scaled(1.15, 1.15, .9), Dome(.49, .36, Shingles(kBiscuit)).Rolled(180).Up(.36)}; }
+Model Hazelnut() {
+  return Facing(Model{Drop(Stripes(kGinger, kGinger.Darker(.1), .2)).Scaled(1.1, 1.1, .95).Rolled(180).Up(.3),
+                      Dome(.48, .3, Shingles(kVanilla.Darker(.05))).Up(-.02), Cylinder(.05, .42, kCocoa)}
+                    .Pitched(22)
+                    .Up(.62));
+}
 
 Model Almond() { return Facing(Drop(Stripes(kCaramel, kGinger, .16)).Scaled(.85, .5, 1.1).Pitched(15)); }
 
@@ -170,8 +204,11 @@ Model Pistachio() {
 }
 
 Model ChocolateBlock() {
-  return Facing(Model{Box({.8, 1.05, .1}, kDarkCocoa), Taper({.35, .3, .09}, {.25, .2}, kCocoa).Row(2, {.38, 0, 0}).Row(3, {0, .34, 0}).Up(.1)}
-                    .Turned(-12).Rolled(68).Up(.55));
+  return Facing(Model{Box({.8, 1.05, .1}, kDarkCocoa),
+                      Taper({.35, .3, .09}, {.25, .2}, kCocoa).Row(2, {.38, 0, 0}).Row(3, {0, .34, 0}).Up(.1)}
+                    .Turned(-12)
+                    .Rolled(68)
+                    .Up(.55));
 }
 
 Model Nougat() {
@@ -180,24 +217,30 @@ Model Nougat() {
 }
 
 Model Bunny() {
-  return Facing({Ball(.3, kCocoa).Up(.3), Ball(.22, kCocoa).Up(.72), Ball(.08, kCocoa).Scaled(1, .7, 3).Up(.2).Pitched(14).At(.07, 0, .85).Around(2),
-                 Ball(.12, kCocoa).Row(2, {.36, 0, 0}).At(0, -.2, .1), Torus(.17, .05, kCherry).Up(.54), Ball(.06, kGold).At(0, -.25, .5),
-                 Eyes(.18, kIcing).At(0, -.18, .81), Ball(.035, kPink).At(0, -.22, .73)});
+  return Facing({Ball(.3, kCocoa).Up(.3), Ball(.22, kCocoa).Up(.72),
+                 Ball(.08, kCocoa).Scaled(1, .7, 3).Up(.2).Pitched(14).At(.07, 0, .85).Around(2),
+                 Ball(.12, kCocoa).Row(2, {.36, 0, 0}).At(0, -.2, .1), Torus(.17, .05, kCherry).Up(.54),
+                 Ball(.06, kGold).At(0, -.25, .5), Eyes(.18, kIcing).At(0, -.18, .81),
+                 Ball(.035, kPink).At(0, -.22, .73)});
 }
 
 Model Truffle() {
-  return {Lathe({{0, 0}, {.36, 0}, {.52, .32}, {0, .32}}, Stripes(kGold, kButter, .18)), Ball(.44, Spiral(kDarkCocoa, kCocoa, .3)).Up(.5),
-          Ball(.1, kPistachio).Up(.96)};
+  return {Lathe({{0, 0}, {.36, 0}, {.52, .32}, {0, .32}}, Stripes(kGold, kButter, .18)),
+          Ball(.44, Spiral(kDarkCocoa, kCocoa, .3)).Up(.5), Ball(.1, kPistachio).Up(.96)};
 }
 
 Model WrappedBar(const Material& wrapper, const Material& filling) {
-  return Facing(Model{Slab({.44, .24, 1.15}, .08, filling), Slab({.5, .3, .7}, .08, wrapper), Slab({.55, .34, .08}, .08, kIcing).Up(.68),
-                      Disc(.15, .04, kVanilla).At(0, -.16, .34)}.Pitched(20).At(-.15, 0, .05));
+  return Facing(Model{Slab({.44, .24, 1.15}, .08, filling), Slab({.5, .3, .7}, .08, wrapper),
+                      Slab({.55, .34, .08}, .08, kIcing).Up(.68), Disc(.15, .04, kVanilla).At(0, -.16, .34)}
+                    .Pitched(20)
+                    .At(-.15, 0, .05));
 }
 
 Model IceBar() {
-  return Facing(Model{Box({.14, .06, .35}, kBiscuit), Vault({.24, .55, .88}, Dots(kCocoa, kBiscuit, .16)).Turned(90).Up(.3),
-                      Box({.57, .26, .14}, kVanilla).Up(.3)}.Pitched(12));
+  return Facing(Model{Box({.14, .06, .35}, kBiscuit),
+                      Vault({.24, .55, .88}, Dots(kCocoa, kBiscuit, .16)).Turned(90).Up(.3),
+                      Box({.57, .26, .14}, kVanilla).Up(.3)}
+                    .Pitched(12));
 }
 
 }  // namespace pomvel::baker::sweets
