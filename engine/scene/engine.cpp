@@ -49,6 +49,7 @@ void Engine::RunFrame(double duration) {
   scheduler_.ResumeAtEndOfFrame();
   Log::Guard([this] { sceneLoader_.Continue(); });
   scene_.DestroyDoomed();
+  frameEnded.Emit();
 }
 
 void Engine::SetFocus(bool hasFocus) {

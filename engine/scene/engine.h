@@ -54,6 +54,8 @@ class Engine {
   Signal<> frameBegan;
   /// After the behaviours' calls of each physics step.
   Signal<> physicsStepped;
+  /// Last thing in a frame, when nothing will change any more before it is drawn.
+  Signal<> frameEnded;
 
  private:
   void StepPhysics();
