@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/sprite_sheets.h"
+#include "engine/ui/label.h"
 #include "kit/core/qn_log.h"
 #include "kit/core/qn_string_extension.h"
 
@@ -25,6 +26,11 @@ void AssetManager::AddBakedSets() {
   for (const std::string& file : SpriteSheets::FilesOfSet(kStaticSet)) {
     std::ranges::copy(SpriteSheets::Load(QNStringExtension::StripFileExtension(file)), std::back_inserter(always));
   }
+}
+
+void AssetManager::OnCreate() {
+  ui::Label::SetSpriteResolver(
+      [self = Ref(this)](std::string_view name) { return self ? self->GetSprite(name) : nullptr; });
 }
 
 void AssetManager::Load(SpriteResources& set) {

@@ -36,6 +36,9 @@ class AssetManager final : public QNSingleton<AssetManager> {
   /// Empty, with a warning, when nobody has it.
   Ref<Sprite> GetSprite(std::string_view name);
 
+  /// From now on the labels' inline sprites come from here.
+  void OnCreate() override;
+
  private:
   std::vector<Ref<SpriteResources>> loadedResources;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/base/per_game.h"
 #include "engine/base/strings.h"
+#include "game/app/bootstrap.h"
+#include "services/config/config_binder.h"
 #include "services/storage/preferences.h"
 #include "services/system/application.h"
 
@@ -29,6 +31,11 @@ void TR::SetTranslations(std::optional<TRSettings> settings, const Table& transl
   state->settings = settings;
   for (const auto& [key, text] : translations) state->translations[key] = text;
   state->changed.Emit();
+}
+
+void TR::LoadAndSetTranslations(std::string_view language) {
+  const auto table = ConfigBinder::Get().Read<Table>("loca_" + std::string(language));
+  SetTranslations(Bootstrap::Instance()->TranslationSettings, table);
 }
 
 const TR::Table& TR::Translations() { return state->translations; }
