@@ -9,6 +9,7 @@
 #include "game/model/map/polyline_gizmo.h"
 #include "game/model/map/train_visual.h"
 #include "game/model/map/transport.h"
+#include "game/ui/world/track_bed.h"
 
 namespace pomvel::game {
 namespace {
@@ -46,7 +47,7 @@ Template TrainObject() {
 }
 
 Template LineObject() {
-  return Template("transport", {Template("marker")}) | TapCircle(0) | With<PolylineGizmo>() |
+  return Template("transport", {Template("marker")}) | TapCircle(0) | With<PolylineGizmo>() | With<TrackBed>() |
          With<Transport>([train = TrainObject()](Transport& line) {
            line.Marker = line.Object().Descendant("marker");
            line.TrainVisualTemplate = train;
