@@ -18,6 +18,8 @@ struct Mesh {
   /// Three vertex indices to a triangle.
   std::vector<int> triangles;
 
+  void AddTriangle(int a, int b, int c) { triangles.insert(triangles.end(), {a, b, c}); }
+
   Bounds GetBounds() const {
     Bounds bounds{vertices.empty() ? Vec3(0) : vertices.front()};
     for (const Vec3& vertex : vertices) bounds.Encapsulate(vertex);

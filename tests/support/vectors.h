@@ -23,4 +23,7 @@ MATCHER_P(IsNear, expected, "is near " + testing::PrintToString(expected)) {
   return glm::distance(arg, expected) < 1e-4f;
 }
 
+/// The same for `Pointwise`.
+MATCHER(IsNearEach, "") { return testing::Value(std::get<0>(arg), IsNear(std::get<1>(arg))); }
+
 }  // namespace pomvel

@@ -82,7 +82,7 @@ TEST(QNMathHelper, ProjectsAndMeasures) {
 TEST(QNMathHelper, FindsOrthogonalUnitVectors) {
   EXPECT_EQ(GetOrthogonalUnitVector({0, 0, 1}), Vec3(1, 0, 0));
   EXPECT_EQ(GetOrthogonalUnitVector({1, 0, 0}), Vec3(0, 1, 0));
-  for (const Vec3 normal : {Normalized(Vec3(1, 2, 3)), Vec3(1e-7f, 0, 1)}) {
+  for (const Vec3& normal : {Normalized(Vec3(1, 2, 3)), Vec3(1e-7f, 0, 1)}) {
     const Vec3 drawn = GetRandomOrthogonalUnitVector(normal);
     EXPECT_NEAR(glm::dot(drawn, normal), 0, 1e-5);
     EXPECT_NEAR(glm::length(drawn), 1, 1e-5);

@@ -1,0 +1,91 @@
+#include "engine/physics/collider_3d.h"
+
+#include <algorithm>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "engine/base/per_game.h"
+
+namespace pomvel {
+namespace {
+
+/// A ray that starts on a face, or runs along one, must not miss by a rounding error.
+constexpr float kSkin = 1e-4f;
+
+PerGame<std::vector<Collider3D*>> running;
+
+}  // namespace
+
+std::span<Collider3D* const> Collider3D::Running() { return *running; }
+
+void Collider3D::OnEnable() { running->push_back(this); }
+
+void Collider3D::OnDisable() { std::erase(*running, this); }
+
+std::optional<RaycastHit> Collider3D::Raycast(const Ray& ray, float maxDistance) {
+  if (!IsRunning() || ray.direction == Vec3(0)) return std::nullopt;
+  std::optional<RaycastHit> hit = FindEntry(ray);
+  if (!hit || !(hit->distance >= -kSkin && hit->distance <= maxDistance)) return std::nullopt;
+  hit->collider = this;
+  hit->distance = std::max(hit->distance, 0.f);
+  hit->point = ray.PointAt(hit->distance);
+  return hit;
+}
+
+Bounds BoxCollider3D::WorldBounds() const {
+  const glm::mat3 axes = glm::mat3_cast(GetTransform().Rotation());
+  return {WorldCenter(), glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * WorldExtents()};
+}
+
+std::optional<RaycastHit> BoxCollider3D::FindEntry(const Ray& ray) const {
+  const Quat rotation = GetTransform().Rotation();
+  const Ray local{glm::conjugate(rotation) * (ray.origin - WorldCenter()), glm::conjugate(rotation) * ray.direction};
+  const Vec3 extents = WorldExtents();
+
+  // The line is in the box where it is between all three pairs of faces.
+  float entry = -std::numeric_limits<float>::infinity();
+  float exit = std::numeric_limits<float>::infinity();
+  int entryAxis = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (local.direction[axis] == 0) {
+      if (!(std::abs(local.origin[axis]) <= extents[axis] + kSkin)) return std::nullopt;
+      continue;
+    }
+    const float farFace = std::copysign(extents[axis], local.direction[axis]);
+    exit = std::min(exit, (farFace - local.origin[axis]) / local.direction[axis]);
+    if (const float distance = (-farFace - local.origin[axis]) / local.direction[axis]; distance > entry) {
+      entry = distance;
+      entryAxis = axis;
+    }
+  }
+  if (entry > exit) return std::nullopt;
+
+  Vec3 normal(0);
+  normal[entryAxis] = -std::copysign(1.f, local.direction[entryAxis]);
+  const Vec3 across = local.PointAt(entry) / extents / 2.f + 0.5f;
+  const Vec2 uv(Clamp01(entryAxis == 0 ? across.z : across.x), Clamp01(entryAxis == 1 ? across.z : across.y));
+  return RaycastHit{.normal = rotation * normal, .distance = entry, .textureCoordinate = uv};
+}
+
+float SphereCollider3D::WorldRadius() const {
+  const Vec3 radii = glm::abs(radius * GetTransform().Scale());
+  return std::max({radii.x, radii.y, radii.z});
+}
+
+std::optional<RaycastHit> SphereCollider3D::FindEntry(const Ray& ray) const {
+  const Vec3 middle = WorldCenter();
+  const float toNearest = glm::dot(middle - ray.origin, ray.direction);
+  const Vec3 offCenter = ray.PointAt(toNearest) - middle;
+  const float squaredHalfChord = WorldRadius() * WorldRadius() - glm::dot(offCenter, offCenter);
+  if (squaredHalfChord < 0) return std::nullopt;
+
+  const float entry = toNearest - std::sqrt(squaredHalfChord);
+  const Vec3 normal = Normalized(ray.PointAt(entry) - middle);
+  const Vec3 local = glm::conjugate(GetTransform().Rotation()) * normal;
+  const Vec2 angles(std::atan2(local.x, -local.z) / 2, std::asin(std::clamp(local.y, -1.f, 1.f)));
+  return RaycastHit{
+      .normal = normal, .distance = entry, .textureCoordinate = angles / std::numbers::pi_v<float> + 0.5f};
+}
+
+}  // namespace pomvel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+
+#include "engine/physics/collider_3d.h"
+
+namespace pomvel::Physics3D {
+
+inline constexpr int kAllLayers = ~0;
+
+/// The nearest hit among the colliders whose object's layer has its bit set in `layerMask`.
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
+                                  int layerMask = kAllLayers);
+
+}  // namespace pomvel::Physics3D
