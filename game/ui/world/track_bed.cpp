@@ -22,7 +22,8 @@ constexpr int kRailHeadings = 36;
 constexpr int kStopHeadings = 8;
 /// Above the ground and below all that stands on it.
 constexpr float kRailDepth = 5;
-constexpr float kStopDepth = 4.9f;
+/// Added to the track's own z. It is that of trains and scenery, among which a buffer stop stands.
+constexpr float kStandingDepth = -2;
 
 /// Which of so many even steps round a full turn is nearest to the direction.
 int Heading(Vec2 direction, int steps) {
@@ -63,10 +64,12 @@ std::vector<TrackBed::Piece> TrackBed::Plan(std::span<const Vec3> points) {
     }
     along -= glm::length(span);
   }
-  for (const auto& [end, outward] : {std::pair(path.front(), beforeStart), std::pair(path.back(), beyondEnd)}) {
+  const auto addStop = [&](Vec2 end, Vec2 outward, float z) {
     pieces.push_back(
-        {fmt::format("rail_stop_{}", Heading(outward, kStopHeadings)), {end * kGroundToWorld, kStopDepth}});
-  }
+        {fmt::format("rail_stop_{}", Heading(outward, kStopHeadings)), {end * kGroundToWorld, z + kStandingDepth}});
+  };
+  addStop(path.front(), beforeStart, points.front().z);
+  addStop(path.back(), beyondEnd, points.back().z);
   return pieces;
 }
 

@@ -31,9 +31,9 @@ void PaintPiece(Canvas& canvas, Colour ballast, float heading) {
   lay({.26, 1.2}, 0, -.01, kDarkCocoa);
   lay({.26, 1.2}, 0, .03, kGinger);
   for (float side : {-kGauge / 2, kGauge / 2}) {
-    lay({kPieceLength + .1f, .17}, side, .02, kIron);
-    lay({kPieceLength + .2f, .11}, side, .05, kIron);
-    lay({kPieceLength + .3f, .08}, side, .07, kSteel.Lighter(.4));
+    lay({kPieceLength + .02f, .17}, side, .02, kIron);
+    lay({kPieceLength + .06f, .11}, side, .05, kIron);
+    lay({kPieceLength + .14f, .08}, side, .07, kSteel.Lighter(.4));
   }
 }
 

@@ -75,8 +75,8 @@ NamedModels Sights(const LevelArt& level) {
       {"hill2",
        {Pudding(land.sponge, land.icing).Scaled(1.6, 1.6, 1.6), sweets::Swirl(kIcing).Up(1.9),
         Ball(.2, kCherry).Up(2.8)}},
-      {"sailboat1", Sailboat(kBerry).Turned(120)},
-      {"sailboat2", Sailboat(kTeal).Turned(-25)},
+      {"sailboat1", Sailboat(kBerry).Turned(15)},
+      {"sailboat2", Sailboat(kTeal).Turned(250)},
   };
 }
 
