@@ -38,7 +38,9 @@ class Bootstrap final : public QNSingleton<Bootstrap> {
 
  private:
   /// False when a save was set aside, which may have left its marks on the level.
-  bool BuildLevel(const LevelConfig& levelConfig, MapLoader& map);
+  bool BuildLevel(const LevelConfig& levelConfig, const MapLoader& map);
+
+  TR::Table texts_;  // Bound to its document, so that it follows a hot reload.
 };
 
 }  // namespace pomvel::game

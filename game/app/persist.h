@@ -108,6 +108,9 @@ class Persist final : public SceneBehaviour {
   void Wipe();
   void WipeExistingObjects();
 
+  /// Throws on a saved count that no play can reach, and that counting on could overflow.
+  static void CheckCount(int count);
+
   /// Throws `IndexOutOfRangeError` when there are fewer values than keys.
   template <class Key, class Value>
   static OrderedMap<Key, Value> DictZip(const std::vector<Key>& keys, const std::vector<Value>& vals) {

@@ -25,7 +25,7 @@ class RewardedAds final : public SceneBehaviour {
   /// An unknown placement pays nothing, but counts as a video watched.
   static void PayoutReward(std::string_view placementId);
 
-  /// Listens to the service's video events once more, and shows a video.
+  /// Listens to the service's video events anew, and shows a video.
   void CreateAndLoadRewardedAd(const std::string& placementId);
   /// For a service that reports the reward of a request: pays, and resolves its promise.
   void HandleUserEarnedReward();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/scene_behaviour.h"
+
+namespace pomvel::game {
+
+/// Saves every ten seconds while the game is being played.
+class AutoSave final : public SceneBehaviour {
+ public:
+  static constexpr double kInterval = 10;
+
+  void OnStart() override { StartRoutine(SaveForever()); }
+
+ private:
+  Routine SaveForever();
+};
+
+}  // namespace pomvel::game

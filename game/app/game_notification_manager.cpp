@@ -1,0 +1,35 @@
+#include "game/app/game_notification_manager.h"
+
+#include "game/app/app.h"
+#include "game/app/translation/tr.h"
+#include "game/model/config/wf_config.h"
+#include "services/storage/preferences.h"
+#include "services/system/notifications.h"
+
+namespace pomvel::game {
+namespace {
+
+constexpr Color kIconColor{0, 0.6f, 1};
+
+void ScheduleReminders() {
+  if (Preferences::Get().GetInt("setting_notifications", 1) <= 0) return;
+  for (const GlobalConfig::Notification& reminder : WFConfig::Instance().Global.notifications) {
+    Notifications::Get().Schedule(reminder.timeout,
+                                  {TR::_(reminder.title), TR::_(reminder.text), kIconColor, "heart", "app_icon"});
+  }
+}
+
+}  // namespace
+
+void GameNotificationManager::Wipe() { Preferences::Get().DeleteKey("first_start"); }
+
+Routine GameNotificationManager::FollowFocus(bool hasFocus) {
+  while (App::Instance()->CurrentState() == App::State::UNINITIALIZED) co_await NextFrame{};
+  if (hasFocus) {
+    Notifications::Get().CancelAll();
+  } else {
+    ScheduleReminders();
+  }
+}
+
+}  // namespace pomvel::game

@@ -1,0 +1,193 @@
+#include "game/app/tutorial.h"
+
+#include <utility>
+
+#include "engine/base/format.h"
+#include "game/app/app.h"
+#include "game/app/camera_position.h"
+#include "game/app/global.h"
+#include "game/app/trackable_events.h"
+#include "game/app/translation/tr.h"
+#include "game/app/tutorial_object.h"
+#include "game/model/config/wf_config.h"
+#include "game/ui/screens/ui_tutorial_arrow.h"
+#include "game/ui/screens/ui_tutorial_mentor.h"
+#include "game/ui/screens/ui_tutorial_overlay.h"
+#include "services/config/remote_config.h"
+#include "services/records/json.h"
+
+namespace pomvel::game {
+namespace {
+
+using enum Tutorial::TutorialStepData::TutorialState;
+
+constexpr double kUpdateInterval = 0.3;
+constexpr float kCameraZoom = 9;
+constexpr float kCameraSpeed = 50;
+
+/// An awaited event without a sub-identifier is met by any.
+bool Meets(GameEvent event, std::string_view subId, GameEvent awaited, const std::optional<std::string>& awaitedSubId) {
+  return event == awaited && (!awaitedSubId || *awaitedSubId == subId);
+}
+
+Ref<SceneObject> FindTarget(int tutorialObjectId) {
+  for (TutorialObject& target : TutorialObject::Instances()) {
+    if (target.tutorialObjectId == tutorialObjectId && target.Object().IsActiveInHierarchy()) return target.Object();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Tutorial::Init() {
+  SetTutorialConfig();
+  EnsureTutorialStepMap(false);
+  StartRoutine(UpdateForever());
+  RemoteConfig::Get().Updated.Connect(*this, [this] { SetTutorialConfig(); });
+}
+
+void Tutorial::SetTutorialConfig() {
+  const GlobalConfig& config = WFConfig::Instance().Global;
+  const RemoteConfig& remote = RemoteConfig::Get();
+  std::string name = config.defaultTutorialType;
+  if (remote.IsReady()) name = remote.GetValue("TutorialType", name);
+
+  const auto* steps = config.tutorials.TryGet(name);
+  if (!steps) throw KeyNotFoundError(Format("Configs/global.yaml: tutorials: there is no set '{0}'", name));
+  // The counters mean nothing in another set.
+  if (std::exchange(_tutorialConfig, steps) != steps) _subStepId = _solvedAmount = 0;
+}
+
+void Tutorial::EnsureTutorialStepMap(bool force) {
+  if (!force && !TutorialStepMap.empty()) return;
+  for (const auto& [id, step] : *_tutorialConfig) {
+    TutorialStepData& entry = GetOrCreateTutorialStepData(id);
+    entry.config = &step;
+    if (entry.state == UNAVAILABLE && step.conditionAction == GameEvent::NONE) entry.state = AVAILABLE;
+  }
+}
+
+std::optional<std::string> Tutorial::GetCurrentTutorialStepId() const {
+  for (const auto& [id, entry] : TutorialStepMap) {
+    if (entry.state != SOLVED && _tutorialConfig->contains(id)) return id;
+  }
+  return std::nullopt;
+}
+
+Tutorial::TutorialStepData* Tutorial::GetCurrentTutorialStepData() {
+  const auto id = GetCurrentTutorialStepId();
+  return id ? TutorialStepMap.TryGet(*id) : nullptr;
+}
+
+const TutorialSubStepConfig& Tutorial::SubStepOf(const TutorialStepConfig& step) const {
+  if (std::cmp_less(_subStepId, step.subSteps.size())) return step.subSteps[_subStepId];
+  throw IndexOutOfRangeError(Format("the current tutorial step has no sub-step {0}", _subStepId));
+}
+
+Routine Tutorial::UpdateForever() {
+  co_await NextFrame{};
+  while (true) {
+    UpdateTutorialStep();
+    co_await Seconds{kUpdateInterval};
+  }
+}
+
+void Tutorial::UpdateTutorialStep() {
+  const auto id = GetCurrentTutorialStepId();
+  const TutorialStepConfig* step = id ? &_tutorialConfig->at(*id) : nullptr;
+  if (!step || step->gameScene != App::Instance()->activeLevelId || TutorialStepMap.at(*id).state == UNAVAILABLE) {
+    tutorialArrow->Hide();
+    tutorialOverlay->Hide();
+    tutorialMentor->Hide();
+    return;
+  }
+
+  const TutorialSubStepConfig& subStep = SubStepOf(*step);
+  tutorialOverlay->Show();
+  if (subStep.cameraPosition) {
+    Log::Info("Camera: UpdateTutorialStep");
+    Global::Instance()->CameraPosition->SetMoveToPosition(*subStep.cameraPosition, kCameraZoom, kCameraSpeed);
+  }
+  PointAtTarget(subStep);
+  ShowMentor(SubStepOf(*step));  // A soft sub-step may have been passed over just now.
+}
+
+void Tutorial::PointAtTarget(const TutorialSubStepConfig& subStep) {
+  if (subStep.arrowTutorialObjectId <= 0) {
+    tutorialArrow->Hide();
+    tutorialOverlay->SetNotTarget();
+  } else if (const Ref<SceneObject> target = FindTarget(subStep.arrowTutorialObjectId)) {
+    tutorialArrow->Show();
+    tutorialArrow->SetArrowTarget(target, subStep.arrowOrientation);
+    tutorialOverlay->SetTarget(target);
+  } else if (subStep.softStep) {
+    ActionNextStep();
+  }
+}
+
+void Tutorial::ShowMentor(const TutorialSubStepConfig& subStep) {
+  if (!subStep.mentorText) return tutorialMentor->Hide();
+  tutorialMentor->Show();
+  tutorialMentor->SetMentorText(subStep.mentorSize, TR::_(*subStep.mentorText, subStep.solveAmount - _solvedAmount),
+                                subStep.arrowTutorialObjectId > 0, subStep.mentorButtonText, subStep.customMentor);
+}
+
+void Tutorial::ActionSolve(GameEvent actionId, std::string_view actionSubId) {
+  const auto id = GetCurrentTutorialStepId();
+  if (!id) return;
+  const TutorialSubStepConfig& subStep = SubStepOf(_tutorialConfig->at(*id));
+  if (!Meets(actionId, actionSubId, subStep.solveActionId, subStep.solveActionSubId)) return;
+
+  ActionNextStep();
+  UpdateTutorialStep();
+  TrackableEvents::Instance()->TrackTutorialProgress(Format("{0}{1}{2}", *id, _subStepId, _solvedAmount), "step");
+}
+
+void Tutorial::ActionNextStep() {
+  const auto id = GetCurrentTutorialStepId();
+  if (!id) return;
+  const TutorialStepConfig& step = _tutorialConfig->at(*id);
+  if (++_solvedAmount < SubStepOf(step).solveAmount) return;
+  _solvedAmount = 0;
+  if (std::cmp_less(++_subStepId, step.subSteps.size())) return;
+  Solve(TutorialStepMap.at(*id), step);
+}
+
+void Tutorial::Solve(TutorialStepData& entry, const TutorialStepConfig& step) {
+  if (&entry == GetCurrentTutorialStepData()) _subStepId = _solvedAmount = 0;
+  entry.state = SOLVED;
+  if (!step.tutorialFinish) return;
+  App::Instance()->DoFinishTutorial();
+  TrackableEvents::Instance()->TrackFinishedTutorial();
+}
+
+void Tutorial::CheckStepConditions(GameEvent actionId, std::string_view actionSubId) {
+  for (auto& [id, entry] : TutorialStepMap) {
+    if (!entry.config || entry.state != UNAVAILABLE) continue;
+    if (!Meets(actionId, actionSubId, entry.config->conditionAction, entry.config->conditionActionSubId)) continue;
+    entry.state = AVAILABLE;
+    UpdateTutorialStep();
+  }
+}
+
+void Tutorial::CheckStepSolve(GameEvent actionId, std::string_view actionSubId) {
+  for (auto& [id, entry] : TutorialStepMap) {
+    if (!entry.config || !Meets(actionId, actionSubId, entry.config->solveAction, entry.config->solveActionSubId)) continue;
+    Solve(entry, *entry.config);
+    UpdateTutorialStep();
+  }
+}
+
+std::string Tutorial::Serialize() {
+  Data data;
+  Persist::DictUnZip(TutorialStepMap, data.TutorialStepKeys, data.TutorialStepValues);
+  return ToJson(data);
+}
+
+void Tutorial::Deserialize(const std::string& data) {
+  const auto record = FromJson<Data>(data, GetPersistId());
+  TutorialStepMap = Persist::DictZip(record.TutorialStepKeys, record.TutorialStepValues);
+  for (auto& [id, entry] : TutorialStepMap) entry.config = _tutorialConfig->TryGet(id);
+}
+
+}  // namespace pomvel::game
