@@ -36,7 +36,13 @@ Engine& Engine::Current() {
   return *current;
 }
 
+void Engine::Abort(std::string reason) {
+  Log::Error(reason);
+  abortReason_ = std::move(reason);
+}
+
 void Engine::RunFrame(double duration) {
+  if (abortReason_) throw Error(*abortReason_);
   Time::BeginFrame(duration);
   frameBegan.Emit();
   StepPhysics();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/base/signal.h"
 #include "engine/scene/hook_list.h"
@@ -41,6 +43,8 @@ class Engine {
 
   /// Asks the engine's owner to shut down.
   void Quit() { wantsToQuit_ = true; }
+  /// For a game that cannot go on: the next `RunFrame`, and every one after it, throws an `Error` with this message.
+  void Abort(std::string reason);
   bool WantsToQuit() const { return wantsToQuit_; }
   bool IsEditor() const { return isEditor_; }
 
@@ -66,6 +70,7 @@ class Engine {
   Scene scene_;
   SceneLoader sceneLoader_;
   double unsteppedTime_ = 0;
+  std::optional<std::string> abortReason_;
   bool isEditor_;
   bool hasFocus_ = true;
   bool isPaused_ = false;

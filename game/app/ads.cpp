@@ -11,7 +11,8 @@ namespace pomvel::game {
 void Ads::Init() {
   const GlobalConfig& config = WFConfig::Instance().Global;
   Monetization& service = Monetization::Get();
-  service.Initialize(Application::RuntimePlatform() == Platform::kIos ? config.adGameIdiOS : config.adGameIdAdroid, false);
+  service.Initialize(Application::RuntimePlatform() == Platform::kIos ? config.adGameIdiOS : config.adGameIdAdroid,
+                     false);
   service.ContentReady.Connect(*this, [](const std::string& placement) {
     Log::Info(Format("ContentReady {0} {1}", Monetization::Get(), placement));
   });

@@ -15,7 +15,8 @@ constexpr double kCheckInterval = 10;
 void Feedback::Init() {
   _feedbackShowCount = Preferences::Get().GetInt("feedbackShowCount");
   if (Preferences::Get().HasKey("feedbackVersion")) return;
-  if (_feedbackShowCount < 0 || _feedbackShowCount >= std::ssize(WFConfig::Instance().Global.feedbackConditions)) return;
+  if (_feedbackShowCount < 0 || _feedbackShowCount >= std::ssize(WFConfig::Instance().Global.feedbackConditions))
+    return;
   StartRoutine(CheckFeedbackDialog());
 }
 

@@ -143,8 +143,8 @@ void Global::DeInitCurrentLevel() {
 
   // Recycled buildings must not be reached through what was showing them.
   Selection->SetActive(false);
-  for (const Ref<UIPopup>& popup : {UIPopupTransport, UIPopupProduction, UIPopupRefinery, UIPopupArea, UIPopupStation,
-                                    UIPopupTransportStation}) {
+  for (const Ref<UIPopup>& popup :
+       {UIPopupTransport, UIPopupProduction, UIPopupRefinery, UIPopupArea, UIPopupStation, UIPopupTransportStation}) {
     if (popup) popup->Hide();
   }
 }

@@ -92,7 +92,8 @@ bool Persist::Load(const std::string& prefix, const Filter& whereFun) {
     return true;
   } catch (const std::exception& error) {
     const std::string keptAs = SetAside(prefix, text);
-    Log::Error(Format("The save '{0}' can't be loaded and is kept as '{1}': {2}", StateKey(prefix), keptAs, error.what()));
+    Log::Error(
+        Format("The save '{0}' can't be loaded and is kept as '{1}': {2}", StateKey(prefix), keptAs, error.what()));
     Global::Instance()->ShowInfo("info_save_unreadable");
     return false;
   }
@@ -146,7 +147,8 @@ void Persist::Wipe() {
     preferences.DeleteKey(CameraPosition::Key(id));
   }
   DeleteSave(WFConfig::Instance().Global.globalPersistPrefix);
-  for (const char* key : {"agb", "tut", "feedbackVersion", "feedbackShowCount", "tutorialStepId", "idleCashGenerated"}) {
+  for (const char* key :
+       {"agb", "tut", "feedbackVersion", "feedbackShowCount", "tutorialStepId", "idleCashGenerated"}) {
     preferences.DeleteKey(key);
   }
   Global::Instance()->NotificationManager->Wipe();

@@ -21,7 +21,9 @@ constexpr std::array<std::string_view, 3> kBackfilledBuildings{"lumberjack", "sa
 
 void Trace(std::string_view line) { Log::Error(line, TrackableEvents::kLogContext); }
 
-void Send(const std::string& name, const EventParams& params = {}) { FunnelAnalytics::LogEvent("B_111_" + name, params); }
+void Send(const std::string& name, const EventParams& params = {}) {
+  FunnelAnalytics::LogEvent("B_111_" + name, params);
+}
 
 /// The last digit of a number like "002"; nothing when it is shorter.
 std::string ThirdCharacter(const std::string& text) { return text.size() < 3 ? "" : text.substr(2, 1); }

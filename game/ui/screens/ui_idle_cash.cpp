@@ -1,6 +1,5 @@
 #include "game/ui/screens/ui_idle_cash.h"
 
-
 namespace pomvel::game {
 
 void UIIdleCash::Init(std::string, double normalAmount, double, double, std::function<void(double)> onClose) {

@@ -1,6 +1,5 @@
 #include "game/ui/screens/ui_level_selection.h"
 
-
 namespace pomvel::game {
 
 void UILevelSelection::Show(const OrderedMap<std::string, GlobalConfig::LevelInfo>&, std::string,

@@ -1,0 +1,89 @@
+#include "game/scenes/main_canvas.h"
+
+#include "game/app/global.h"
+#include "game/app/tutorial.h"
+#include "game/model/progress/quest_system.h"
+#include "game/scenes/screens/screens.h"
+#include "game/ui/framework/ui_loading_screen.h"
+#include "game/ui/framework/ui_popup.h"
+#include "game/ui/framework/ui_storage.h"
+#include "game/ui/screens/ui_boosters.h"
+#include "game/ui/screens/ui_button_era_upgrade.h"
+#include "game/ui/screens/ui_era_upgrade.h"
+#include "game/ui/screens/ui_feedback.h"
+#include "game/ui/screens/ui_idle_cash.h"
+#include "game/ui/screens/ui_level_selection.h"
+#include "game/ui/screens/ui_missing_currency.h"
+#include "game/ui/screens/ui_new_era_intro.h"
+#include "game/ui/screens/ui_quest_small.h"
+#include "game/ui/screens/ui_settings.h"
+#include "game/ui/screens/ui_time_warp_cash.h"
+#include "game/ui/screens/ui_tutorial.h"
+#include "game/ui/screens/ui_tutorial_arrow.h"
+#include "game/ui/screens/ui_tutorial_mentor.h"
+#include "game/ui/screens/ui_tutorial_overlay.h"
+#include "game/ui/screens/ui_welcome.h"
+
+namespace pomvel::game {
+namespace {
+
+constexpr std::pair<Ref<UIPopup> Global::*, std::string_view> kPopups[] = {
+    {&Global::UIPopupProduction, "UIPopupProduction"},
+    {&Global::UIPopupRefinery, "UIPopupRefinery"},
+    {&Global::UIPopupStation, "UIPopupStation"},
+    {&Global::UIPopupTransportStation, "UIPopupTransportStation"},
+    {&Global::UIPopupTransport, "UIPopupTransport"},
+    {&Global::UIPopupArea, "UIPopupArea"},
+    {&Global::UIInfo, "UIInfo"},
+};
+
+Template Layer(std::string name, std::vector<Template> screens = {}) {
+  return Template(std::move(name), std::move(screens));
+}
+
+/// Sets each field to the canvas's one behaviour of its type.
+template <class... T>
+void FindOn(const SceneObject& canvas, Ref<T>&... fields) {
+  ((fields = canvas.FindInChildren<T>(Search::kIncludingInactive)), ...);
+}
+
+}  // namespace
+
+Template MainCanvas() {
+  return Template(
+      "Canvas",
+      {
+          InWorldLayer(),
+          Layer("UIPFX"),
+          Layer("Hud", {ResourceBar(), EraIndicator(), QuestCard(), EraUpgradeButton(), MenuBar()}),
+          Layer("Popups", {ProductionPopup(), RefineryPopup(), StationPopup(), TransportStationPopup(),
+                           TransportPopup(), AreaPopup()}),
+          Layer("Screens", {BoostersScreen(), TechTreeScreen(), EraUpgradeScreen(), NewEraIntroScreen(),
+                            SettingsScreen(), FeedbackDialog(), TimeWarpCashPopup(), IdleCashPopup(),
+                            PremiumShopScreen(), MissingCurrencyPopup(), LevelSelectionScreen(), WelcomeScreen()}),
+          Layer("Tutorial",
+                {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialPushMessage(), TutorialSlides()}),
+          Layer("Top", {InfoPopup(), LoadingScreen(), VideoScreen()}),
+      });
+}
+
+void WireScreens(SceneObject& scene) {
+  const SceneObject& canvas = scene.Descendant("Canvas");
+
+  Global& global = *scene.FindInChildren<Global>();
+  FindOn(canvas, global.UIBoosters, global.UIIdleCash, global.UITimeWarpCash, global.UILoadingScreen, global.UIWelcome,
+         global.UISettings, global.UITutorial, global.UIEraUpgrade, global.UIButtonEraUpgrade, global.UINewEraIntro,
+         global.UIMissingCurrency, global.UILevelSelection, global.UIFeedback, global.UIQuestSmall);
+  global.UIPFX = canvas.Descendant("UIPFX");
+  global.UIMetaStorages = canvas.Descendant("Hud").FindAllInChildren<UIStorage>(Search::kIncludingInactive);
+  for (const auto& [field, name] : kPopups) {
+    global.*field = canvas.Descendant(name).Find<UIPopup>();
+    global.Popups.emplace_back(canvas.Descendant(name));
+  }
+
+  Tutorial& tutorial = *scene.FindInChildren<Tutorial>();
+  FindOn(canvas, tutorial.tutorialArrow, tutorial.tutorialOverlay, tutorial.tutorialMentor);
+  FindOn(canvas, scene.FindInChildren<QuestSystem>()->UIQuestSmall);
+}
+
+}  // namespace pomvel::game

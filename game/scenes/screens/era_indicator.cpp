@@ -1,0 +1,7 @@
+#include "game/scenes/screens/screens.h"
+
+namespace pomvel::game {
+
+Template EraIndicator() { return Template("UIEraIndicator"); }
+
+}  // namespace pomvel::game

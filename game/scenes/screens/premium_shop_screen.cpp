@@ -1,0 +1,7 @@
+#include "game/scenes/screens/screens.h"
+
+namespace pomvel::game {
+
+Template PremiumShopScreen() { return Template("UIPremiumShop") | Inactive(); }
+
+}  // namespace pomvel::game

@@ -1,0 +1,7 @@
+#include "game/scenes/screens/screens.h"
+
+namespace pomvel::game {
+
+Template TutorialPushMessage() { return Template("UITutorialPushMessage") | Inactive(); }
+
+}  // namespace pomvel::game

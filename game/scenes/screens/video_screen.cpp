@@ -1,0 +1,7 @@
+#include "game/scenes/screens/screens.h"
+
+namespace pomvel::game {
+
+Template VideoScreen() { return Template("HouseVideo") | Inactive(); }
+
+}  // namespace pomvel::game
