@@ -33,7 +33,8 @@ class QNSpatialIndexHash final : public IQNSpatialIndex {
   void DrawDebug() const override;
 
  private:
-  /// Each object with the hash that it is filed under. Cubes of one hash share a cell.
+  /// Each object with the hash that it is filed under. Cubes of one hash share a cell, as many on opposite sides of
+  /// the origin do.
   using Cell = OrderedMap<IQNSpatialObject*, std::uint32_t>;
 
   Cell& EnsureHash(std::uint32_t hash) { return spatialHashTable[hash]; }

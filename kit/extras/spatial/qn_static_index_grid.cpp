@@ -12,8 +12,7 @@ QNStaticIndexGrid::QNStaticIndexGrid(float cellSize, int gridSizeInCells)
       CELL_SIZE_HALF(cellSize * 0.5f),
       GRID_SIZE_IN_CELLS_HALF(gridSizeInCells / 2),
       grid(cells::CountInSquare(gridSizeInCells)),
-      // On the grid as it stands. Aligning it again could round it down by a whole cell.
-      root(CELL_SIZE * Vec3(-GRID_SIZE_IN_CELLS_HALF, 0, -GRID_SIZE_IN_CELLS_HALF)) {}
+      root(AlignToGrid(CELL_SIZE * Vec3(-GRID_SIZE_IN_CELLS_HALF, 0, -GRID_SIZE_IN_CELLS_HALF))) {}
 
 QNTuple<int, int> QNStaticIndexGrid::CalculateIndexXZ(Vec3 p) const {
   const Vec3 inCells = (p - root) / CELL_SIZE;
