@@ -12,6 +12,8 @@ class SoundOutput {
   virtual void PlayEffect(std::string_view name, float gain) = 0;
   virtual void LoopMusic(std::string_view name) = 0;
   virtual void SetMusicGain(float gain) = 0;
+  /// Holds the music while the player is away.
+  virtual void SetPaused(bool isPaused) = 0;
 };
 
 }  // namespace pomvel

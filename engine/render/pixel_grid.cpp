@@ -30,6 +30,8 @@ std::optional<TexelRect> SnappedPlace(const Quad& quad, int screenHeight) {
   return SnapToPixels({quad.origin.x, quad.origin.y, quad.across.x, quad.up.y}, screenHeight);
 }
 
+int LengthInPixels(Vec2 edge) { return std::max(1, Truncate(glm::length(edge) + 0.5f)); }
+
 bool IsDrawable(const Quad& quad) {
   const Vec2 farthest = glm::abs(quad.origin) + glm::abs(quad.across) + glm::abs(quad.up);
   return quad.tint.a > 0 && farthest.x < kReach && farthest.y < kReach && !(quad.texture && quad.region.IsEmpty());

@@ -17,8 +17,6 @@ bool IsWorthKeeping(const TexelRect& place, const TexelRect& visible) {
   return place.Area() <= std::max(kSmallArea, 2 * visible.Area());
 }
 
-int LengthInPixels(Vec2 edge) { return std::max(1, Truncate(glm::length(edge) + 0.5f)); }
-
 }  // namespace
 
 void SoftwarePainter::Begin(Color background) {
