@@ -45,7 +45,8 @@ void Run(const std::vector<std::string>& commandLine) {
   ParseCommandLine(std::span(commandLine).subspan(1), known);
 
   if (wantsHelp) {
-    fmt::print("Usage: pomvel [options]\n{}, an idle railway tycoon about sweets.\n\n{}", kTitle, DescribeOptions(known));
+    fmt::print("Usage: pomvel [options]\n{}, an idle railway tycoon about sweets.\n\n{}", kTitle,
+               DescribeOptions(known));
   } else if (wantsVersion) {
     fmt::print("{} {}\n", kTitle, Application::Version());
   } else {

@@ -117,7 +117,8 @@ void Window::UpdateScreen() {
 void Window::KeepToDisplayRate() {
   SDL_DisplayMode mode{};
   SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
-  // The rate is reported in whole hertz. Aiming a little above it leaves the last word to vertical sync, if there is one.
+  // The rate is reported in whole hertz. Aiming a little above it leaves the last word to vertical sync, if there is
+  // one.
   const double interval = 1 / ((mode.refresh_rate > 0 ? mode.refresh_rate : kAssumedRefreshRate) + 0.5);
   nextFrameAt_ = std::max(nextFrameAt_ + interval, Now());
   std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt_ - Now()));

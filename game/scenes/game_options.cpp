@@ -37,7 +37,8 @@ std::filesystem::path ExistingFolder(const std::string& path) {
 std::vector<CommandLineOption> CommandLineFor(GameOptions& options) {
   using Value = const std::string&;
   return {
-      {"--data-dir", "DIR", "where the saves and the log are kept", [&](Value dir) { options.services.dataFolder = dir; }},
+      {"--data-dir", "DIR", "where the saves and the log are kept",
+       [&](Value dir) { options.services.dataFolder = dir; }},
       {"--content", "DIR", "the built content (default: beside the program)",
        [&](Value dir) { options.services.contentFolder = ExistingFolder(dir); }},
       {"--size", "WxH", "the screen's size (default: 540x960)", [&](Value size) { options.size = ParseSize(size); }},
