@@ -5,6 +5,7 @@
 namespace pomvel {
 
 /// Lets the player zoom the camera on the same object by pinching or with the wheel, about the point that they aim at.
+/// Add it after the `CameraPan`: a pinch first carries the world along, and then spreads it about the fingers.
 class CameraZoom final : public SceneBehaviour {
  public:
   /// Each frame this is brought into the range and becomes the camera's orthographic size.
