@@ -10,6 +10,11 @@
 #include "engine/ui/group.h"
 
 namespace pomvel::ui {
+namespace {
+
+Rect Shifted(const Rect& rect, Vec2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
+
+}  // namespace
 
 Stage& Stage::Current() {
   static PerGame<Stage> stage;
@@ -27,7 +32,8 @@ void Stage::LayOut() {
 }
 
 void Stage::Visit(const std::function<void(const ShownWidget&)>& visit) const {
-  for (const Canvas* canvas : canvases_) VisitTree(canvas->Object(), {.clip = Screen::Area()}, visit);
+  const ShownWidget screen{.clip = Screen::Area(), .nudgedClip = Screen::Area()};
+  for (const Canvas* canvas : canvases_) VisitTree(canvas->Object(), screen, visit);
 }
 
 void Stage::VisitTree(const SceneObject& object, ShownWidget widget,
@@ -35,7 +41,7 @@ void Stage::VisitTree(const SceneObject& object, ShownWidget widget,
   if (RectTransform* rect = object.Find<RectTransform>().Get()) {
     widget.rect = rect;
     widget.graphic = rect->graphic_;
-    widget.nudge += rect->Nudge;
+    if (rect->Nudge != Vec2(0)) widget.nudge += glm::round(rect->Nudge * Canvas::Scale());
     if (const Group* group = rect->group_) {
       widget.alpha *= Clamp01(group->Alpha);
       widget.isInteractable &= group->Interactable;
@@ -45,8 +51,8 @@ void Stage::VisitTree(const SceneObject& object, ShownWidget widget,
     visit(widget);
     if (rect->mask_) {
       const Rect window = rect->ScreenRect();
-      const Vec2 shift = widget.nudge * Canvas::Scale();
-      widget.clip = widget.clip.Intersection(Rect::FromCorners(window.Min() + shift, window.Max() + shift));
+      widget.clip = widget.clip.Intersection(window);
+      widget.nudgedClip = widget.nudgedClip.Intersection(Shifted(window, widget.nudge));
     }
   }
   for (const SceneObject* child : object.Children()) {
@@ -81,18 +87,15 @@ void Stage::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 void Stage::Draw(Painter& painter) {
   LayOut();
-  const float scale = Canvas::Scale();
   Rect clip = Screen::Area();
   Visit([&](const ShownWidget& widget) {
     if (!widget.graphic || widget.alpha * widget.graphic->Tint.a <= 0) return;
-    const Vec2 shift = glm::round(widget.nudge * scale);
-    const Rect area = widget.rect->ScreenRect();
-    if (!widget.clip.Overlaps(Rect::FromCorners(area.Min() + shift, area.Max() + shift))) return;
+    if (!widget.nudgedClip.Overlaps(Shifted(widget.rect->ScreenRect(), widget.nudge))) return;
 
     const Mat4& toScreen = widget.rect->GetTransform().LocalToWorld();
     if (glm::determinant(glm::mat2(toScreen)) == 0) return;
-    if (std::exchange(clip, widget.clip) != widget.clip) painter.SetClip(clip);
-    widget.graphic->Draw({painter, Vec2(toScreen[3]) + shift, toScreen[0], toScreen[1], widget.alpha});
+    if (std::exchange(clip, widget.nudgedClip) != widget.nudgedClip) painter.SetClip(clip);
+    widget.graphic->Draw({painter, Vec2(toScreen[3]) + widget.nudge, toScreen[0], toScreen[1], widget.alpha});
   });
   painter.SetClip(Screen::Area());
 }

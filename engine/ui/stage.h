@@ -20,7 +20,9 @@ struct ShownWidget {
   RectTransform* rect = nullptr;
   Graphic* graphic = nullptr;
   Rect clip;
+  /// In screen pixels: how far its picture is shifted, and the clip with its masks' own shifts.
   Vec2 nudge{0};
+  Rect nudgedClip;
   float alpha = 1;
   bool isInteractable = true;
   bool blocksTaps = true;

@@ -47,6 +47,7 @@ class Storage final : public SceneBehaviour, public IStorage, public Persist::IS
     _storage.ReadStorageStats(incPerSec, decPerSec);
   }
   int StorageVersion() const override { return _storage.StorageVersion(); }
+  int ResetCount() const override { return _storage.ResetCount(); }
 
   std::string GetPersistId() const override { return PersistId.empty() ? GetPersistType() : PersistId; }
   std::string GetPersistType() const override { return "Storage"; }

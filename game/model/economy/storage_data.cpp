@@ -24,7 +24,7 @@ void StorageData::Set(std::string_view resourceId, double amount) {
 }
 
 void StorageData::Set(const Amounts& resources) {
-  _resourceIdAmountMap = resources;
+  Restore(resources);
   version_ += resources.size();
 }
 

@@ -23,6 +23,8 @@ class IStorage {
   virtual void ReadStorageStats(Amounts& incPerSec, Amounts& decPerSec) const = 0;
   /// Moves with every write of an amount, but not with clearing or loading.
   virtual int StorageVersion() const = 0;
+  /// Moves whenever the whole content is cleared or replaced.
+  virtual int ResetCount() const = 0;
 
  protected:
   ~IStorage() = default;
@@ -50,9 +52,12 @@ class StorageData final : public IStorage, public Referable {
   /// Returns the new amount.
   double Inc(double gameTime, std::string_view resourceId, double amount, bool ignoreStats);
   void Inc(double gameTime, const Amounts& resources, double multiplier);
-  void Clear() { _resourceIdAmountMap.clear(); }
+  void Clear() { Restore({}); }
   /// Replaces everything by what a save holds.
-  void Restore(Amounts amounts) { _resourceIdAmountMap = std::move(amounts); }
+  void Restore(Amounts amounts) {
+    _resourceIdAmountMap = std::move(amounts);
+    ++resets_;
+  }
 
   /// Compares to four decimal places.
   bool HasAtLeast(const Amounts& resources) const;
@@ -71,12 +76,14 @@ class StorageData final : public IStorage, public Referable {
   void ReadStorageContent(Amounts& content) const override;
   void ReadStorageStats(Amounts& incPerSec, Amounts& decPerSec) const override;
   int StorageVersion() const override { return static_cast<int>(version_); }
+  int ResetCount() const override { return resets_; }
   void SetStorageVersion(int version) { version_ = version; }
 
  private:
   Amounts _resourceIdAmountMap;
   StorageStatistics _stats;
   unsigned version_ = 0;  // May wrap round.
+  int resets_ = 0;
 };
 
 /// Adds a 0 for each id of `zeroRes` that `resMap` lacks.

@@ -50,11 +50,13 @@ void Node::Connect(Transport& line) {
   if (std::ranges::find(lines_, NearestTransport) == lines_.end()) lines_.push_back(NearestTransport);
 }
 
+bool Node::ShowsStationAmounts() const { return Config && Config->stationInfo && Contains(Name, "station"); }
+
 void Node::OnFrame() {
   if (!initialized || !App::Instance()->IsSimulating()) return;
   UpgradeAndLockable::OnFrame();
 
-  if (Config->stationInfo && Contains(Name, "station")) {
+  if (ShowsStationAmounts()) {
     storage1 = WFUtils::NiceNumber(StorageOrMeta().Get(Config->stationInfo->storageResId0));
     storage2 = WFUtils::NiceNumber(StorageOrMeta().Get(Config->stationInfo->storageResId1));
   }

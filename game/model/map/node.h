@@ -115,6 +115,9 @@ class Node final : public UpgradeAndLockable {
   void Deserialize(const std::string& data) override;
   void FinishDeserialization() override;
 
+  /// Whether it keeps `storage1` and `storage2` up to date.
+  bool ShowsStationAmounts() const;
+
   void OnFrame() override;
 
   // The screen half.

@@ -11,6 +11,7 @@
 #include "game/model/economy/storage_data.h"
 #include "game/model/map/tap.h"
 #include "game/model/time/simulation_object.h"
+#include "game/ui/framework/ui_event_in_world_visible.h"
 
 namespace pomvel {
 class CircleCollider2D;
@@ -25,7 +26,11 @@ class UIRoot;
 /// a badge. One is live from `Init` until it is destroyed or recycled, and `Init` makes a recycled one as good as new.
 ///
 /// The rules are in game/model/map; badges, effects and taps are in game/ui/world.
-class UpgradeAndLockable : public SimulationObject, public IVariables, public Persist::ISerializable, public ITap {
+class UpgradeAndLockable : public SimulationObject,
+                           public IVariables,
+                           public Persist::ISerializable,
+                           public ITap,
+                           public UIEventInWorldVisible {
  public:
   /// What a station does with the goods that a line brings.
   enum class NodeMode { STORE, SELL };
@@ -102,6 +107,7 @@ class UpgradeAndLockable : public SimulationObject, public IVariables, public Pe
   void OnEnable() override;
   void OnDisable() override;
   void OnTap() override;
+  void OnUIEventInWorldVisible() override { ResetInWorldUI(); }
   virtual void OnTapRaw(const Finger& finger);
 
   void ResetInWorldUI();

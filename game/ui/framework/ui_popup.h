@@ -1,31 +1,25 @@
 #pragma once
 
-#include "game/app/game_event_tracker.h"
-#include "game/app/global.h"
+#include "engine/scene/scene_object.h"
+#include "game/ui/framework/ui_event.h"
+#include "game/ui/framework/ui_popup_data_source.h"
 
 namespace pomvel::game {
 
-/// What fills a popup while it is open.
-class UIPopupDataSource {
- protected:
-  ~UIPopupDataSource() = default;
-};
-
-/// A popup that knows nothing of its content.
-class UIPopup final : public SceneBehaviour {
+/// A popup that knows nothing of its content: its source fills it every frame and takes its commands.
+class UIPopup final : public SceneBehaviour, public UIEvent {
  public:
+  Ref<UIRoot> Root;
   Ref<UIPopupDataSource> Source;
 
-  void Show(Ref<UIPopupDataSource> source) {
-    Source = source;
-    Object().SetActive(true);
-    Global::Instance()->EventTracker->TrackEvent(GameEvent::POPUP_OPEN, Object().Name());
-  }
+  /// Reports the opening under the object's name, even when the popup shows already.
+  void Show(Ref<UIPopupDataSource> source);
+  /// Reports nothing.
+  void Hide();
 
-  void Hide() {
-    Source = nullptr;
-    Object().SetActive(false);
-  }
+  void OnEnable() override;
+  void OnFrame() override;
+  void OnUIEvent(std::string_view command, bool firstRun) override;
 };
 
 }  // namespace pomvel::game
