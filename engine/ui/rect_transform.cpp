@@ -181,8 +181,9 @@ void RectTransform::LayOut() {
 
 void RectTransform::FitContent() {
   const Vec2 span = ParentRect().Size() * (anchorMax_ - anchorMin_);
-  if (sizing_.fitsWidth) Change(sizeDelta_, {PreferredWidth() - span.x, sizeDelta_.y});
-  if (sizing_.fitsHeight) Change(sizeDelta_, {sizeDelta_.x, PreferredHeight(size_.x) - span.y});
+  const glm::bvec2 isFree = glm::lessThan(sizing_.min, sizing_.max);
+  if (sizing_.fitsWidth && isFree.x) Change(sizeDelta_, {PreferredWidth() - span.x, sizeDelta_.y});
+  if (sizing_.fitsHeight && isFree.y) Change(sizeDelta_, {sizeDelta_.x, PreferredHeight(size_.x) - span.y});
 }
 
 }  // namespace pomvel::ui
