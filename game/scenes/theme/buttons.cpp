@@ -15,7 +15,7 @@ namespace {
 
 // The bottom of a skin is its lip, so content sits a little above the middle.
 constexpr Insets kPadding{18, 4, 18, 10};
-constexpr Insets kCompactPadding{10, 2, 10, 8};
+constexpr Insets kCompactPadding{13, 2, 13, 8};
 constexpr float kLeastWidth = 96;
 constexpr float kRoundIconShare = 0.62f;
 constexpr float kRoundLipShare = 0.04f;
@@ -23,6 +23,7 @@ constexpr float kHudButtonSize = 72;
 constexpr float kCaptionWidth = 100;
 constexpr float kCaptionDrop = 12;
 constexpr float kCloseButtonSize = 48;
+constexpr Vec2 kCloseButtonOffset{-8, 8};
 constexpr float kKnobSize = 34;
 
 Step GreysTo(std::string skin) {
@@ -75,7 +76,7 @@ Widget HudButton(std::string name, std::string icon, std::string captionKey) {
 
 Widget CloseButton(std::string name) {
   return RoundButton(std::move(name), "glyph_close", "round_raspberry", kCloseButtonSize) |
-         Anchored(anchor::kTopRight, {-2, 8});
+         Anchored(anchor::kTopRight, kCloseButtonOffset);
 }
 
 Widget Checkbox(std::string name) { return ToggleOf(std::move(name), "checkbox", "checkbox_tick"); }
@@ -84,17 +85,15 @@ Widget Toggle(std::string name) { return ToggleOf(std::move(name), "toggle_off",
 
 Widget Slider(std::string name) {
   const Insets margin{0, (theme::kTapSize - theme::kBarHeight) / 2};
-  return Box("slider",
-             {
-                 Box("track") | Skin("bar_track") | Stretched(margin),
-                 Box("fill") | Skin("bar_green") | Stretched(margin),
-                 Picture("round_white", kKnobSize).Renamed("knob") | Anchored(anchor::kCenter),
-             }) |
-         Named(std::move(name)) | Filled(colors::kClear) | Height(theme::kTapSize) |
-         With<ui::Slider>([](ui::Slider& slider) {
-           slider.Fill = ui::RectTransform::Of(slider.Object().Descendant("fill"));
-           slider.Knob = ui::RectTransform::Of(slider.Object().Descendant("knob"));
-         });
+  const Widget track = Box("track") | Skin("bar_track") | Stretched(margin);
+  const Widget fill = Box("fill") | Skin("bar_green") | Stretched(margin);
+  const Widget knob = Picture("round_white", kKnobSize).Renamed("knob") | Anchored(anchor::kCenter);
+  const Widget slider = Box("slider", {track, fill, knob}) | Named(std::move(name)) | Filled(colors::kClear) |
+                        With<ui::Slider>([](ui::Slider& slider) {
+                          slider.Fill = ui::RectTransform::Of(slider.Object().Descendant("fill"));
+                          slider.Knob = ui::RectTransform::Of(slider.Object().Descendant("knob"));
+                        });
+  return Stack({slider}) | Padding({kKnobSize / 2, 0}) | Height(theme::kTapSize);  // Room for the knob at either end.
 }
 
 Step Pressable() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/group.h"
 #include "game/scenes/theme/pictures.h"
+#include "game/scenes/theme/scroll_thumb.h"
 #include "game/scenes/theme/wiring.h"
 #include "game/ui/framework/scroll_view_ensure_visible.h"
 
@@ -14,6 +15,7 @@ constexpr Insets kPanelPadding{12, 10};
 constexpr Insets kPillPadding{12, 2};
 constexpr Insets kBubblePadding{9, 5, 9, 7};
 constexpr float kPillHeight = 32;
+constexpr float kThumbWidth = 5;
 /// How far a bubble's tail hangs below it.
 constexpr float kTailLength = 7;
 
@@ -30,7 +32,9 @@ Widget BubbleOf(const std::string& skin, Widgets children) {
 }
 
 Widget Scrolling(std::string name, Widget content) {
-  return Box("scroll_view", {std::move(content)}) | Named(std::move(name)) | Filled(colors::kClear) | With<ui::Mask>() |
+  const Widget thumb = Box("thumb") | Skin("bar_white") | Tinted(theme::kCocoa.WithAlpha(0.55f)) | Width(kThumbWidth) |
+ Docked(Edge::kRight) | Untouchable() | With<ScrollThumb>();
+  return Box("scroll_view", {std::move(content), thumb}) | Named(std::move(name)) | Filled(colors::kClear) | With<ui::Mask>() |
          With<ui::ScrollView>() | With<ScrollViewEnsureVisible>() | Grow();
 }
 

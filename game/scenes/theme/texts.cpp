@@ -14,7 +14,7 @@ constexpr const char* kBoldFont = "Quicksand-Bold";
 constexpr const char* kPlainFont = "Quicksand-Medium";
 
 constexpr float kTitleWidth = 390;
-constexpr float kOutlinePerEm = 0.1f;
+constexpr float kOutlinePerEm = 0.085f;
 constexpr Vec2 kRibbonSize{420, 60};
 /// Keeps the text on the band, between the tails.
 constexpr Insets kRibbonPadding{44, 0, 44, 13};
