@@ -1,9 +1,16 @@
 #include "game/scenes/screens/screens.h"
+#include "game/scenes/theme/blocks.h"
 #include "game/ui/framework/ui_info.h"
-#include "game/ui/framework/ui_popup.h"
 
 namespace pomvel::game {
 
-Template InfoPopup() { return Template("UIInfo") | With<UIPopup>() | With<UIInfo>() | Inactive(); }
+Template InfoPopup() {
+  const Widgets content = {
+      Picture("mentor_face"),
+      Text("info") | TextSize(theme::kTextLarge),
+      Centered(GoButton("button_ok", {Picture("glyph_tick")}) | Width(160) | Sends("close")),
+  };
+  return Dialog("UIInfo", content) | With<UIInfo>() | Popup();
+}
 
 }  // namespace pomvel::game

@@ -33,9 +33,9 @@ Widget BubbleOf(const std::string& skin, Widgets children) {
 
 Widget Scrolling(std::string name, Widget content) {
   const Widget thumb = Box("thumb") | Skin("bar_white") | Tinted(theme::kCocoa.WithAlpha(0.55f)) | Width(kThumbWidth) |
- Docked(Edge::kRight) | Untouchable() | With<ScrollThumb>();
-  return Box("scroll_view", {std::move(content), thumb}) | Named(std::move(name)) | Filled(colors::kClear) | With<ui::Mask>() |
-         With<ui::ScrollView>() | With<ScrollViewEnsureVisible>() | Grow();
+                       Docked(Edge::kRight) | Untouchable() | With<ScrollThumb>();
+  return Box("scroll_view", {std::move(content), thumb}) | Named(std::move(name)) | Filled(colors::kClear) |
+         With<ui::Mask>() | With<ui::ScrollView>() | With<ScrollViewEnsureVisible>() | Grow();
 }
 
 }  // namespace

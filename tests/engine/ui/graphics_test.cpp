@@ -45,7 +45,9 @@ class Graphics : public WidgetTest {
     for (const TextLine& line : BreakLines(symbols, 1, width).lines) {
       std::string& shown = lines.emplace_back();
       for (std::size_t i = line.begin; i < line.end; ++i) {
-        shown += symbols[i].IsSprite() ? '#' : symbols[i].character < 128 ? static_cast<char>(symbols[i].character) : '*';
+        shown += symbols[i].IsSprite()        ? '#'
+                 : symbols[i].character < 128 ? static_cast<char>(symbols[i].character)
+                                              : '*';
       }
     }
     return lines;

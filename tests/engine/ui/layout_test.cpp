@@ -63,17 +63,16 @@ TEST_F(Layouts, ARowSharesOutWhatItsFixedChildrenLeave) {
 }
 
 TEST_F(Layouts, AColumnFollowsItsChildrenAsTheyComeAndGo) {
-  Show({Box("column", {Block("a", 40, 20), Box("b") | Height(30), Block("floater", 500, 500) | Anchored(anchor::kTop)}) |
-            With<ColumnLayout>() | Spacing(10) | Anchored(anchor::kBottomLeft),
-        Box("elsewhere")});
+  Show(
+      {Box("column", {Block("a", 40, 20), Box("b") | Height(30), Block("floater", 500, 500) | Anchored(anchor::kTop)}) |
+           With<ColumnLayout>() | Spacing(10) | Anchored(anchor::kBottomLeft),
+       Box("elsewhere")});
   EXPECT_EQ(RectOf("column"), (Rect{0, 0, 40, 60}));
   EXPECT_EQ(RectOf("b"), (Rect{0, 0, 40, 30}));
 
   const std::pair<std::function<void()>, float> changes[] = {
-      {[&] { Widget("b").SetActive(false); }, 20},
-      {[&] { Block("c", 10, 5).Instantiate(Widget("column")); }, 35},
-      {[&] { Widget("b").SetActive(true); }, 75},
-      {[&] { Widget("a").SetParent(Widget("elsewhere")); }, 45},
+      {[&] { Widget("b").SetActive(false); }, 20}, {[&] { Block("c", 10, 5).Instantiate(Widget("column")); }, 35},
+      {[&] { Widget("b").SetActive(true); }, 75},  {[&] { Widget("a").SetParent(Widget("elsewhere")); }, 45},
       {[&] { Widget("b").Destroy(); }, 5},
   };
   for (const auto& [change, height] : changes) {

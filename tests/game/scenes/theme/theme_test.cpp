@@ -20,7 +20,7 @@ class Theme : public WidgetTest {
 
 TEST_F(Theme, EveryBlockFitsEveryWindow) {
   Widget("dialog").SetActive(true);
-  for (const glm::ivec2 size : {glm::ivec2(360, 640), {540, 960}, {1920, 1080}}) {
+  for (const glm::ivec2& size : {glm::ivec2(360, 640), {540, 960}, {1920, 1080}}) {
     Screen::SetSize(size.x, size.y);
     Frame();
     for (const Ref<ui::Label>& label : canvas->FindAllInChildren<ui::Label>()) {

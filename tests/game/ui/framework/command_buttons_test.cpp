@@ -107,7 +107,7 @@ TEST_F(CommandButtons, AShadowedCloseButtonIsDeafEachTimeItAppears) {
   for (int showing = 0; showing < 2; ++showing) {
     Wait(0.35);
     Tap("button");
-    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Heard(), ElementsAre("click")) << "the tap passes the button by";
     Wait(0.1);
     Tap("button");
     EXPECT_THAT(Heard(), ElementsAre("close"));

@@ -20,14 +20,15 @@ using testing::ElementsAre;
 
 Widget List() {
   const Template row = Row({Icon("icon"), Amount("amount")}) | With<UIStorageEntry>([](UIStorageEntry& entry) {
-                       entry.Icon = entry.Object().Child(0).Find<ui::Image>();
-                       entry.TextAmount = entry.Object().Child(1).Find<ui::Label>();
-                     });
+                         entry.Icon = entry.Object().Child(0).Find<ui::Image>();
+                         entry.TextAmount = entry.Object().Child(1).Find<ui::Label>();
+                       });
   return Column({}).Renamed("list") | Lists<UIStorage>(row);
 }
 
 Widget Badge() {
-  return Box("badge", {Box("holder", {Bubble({List()})})}) | Root() | With<UIFollowObject>([](UIFollowObject& follower) {
+  return Box("badge", {Box("holder", {Bubble({List()})})}) | Root() |
+         With<UIFollowObject>([](UIFollowObject& follower) {
            follower.HideObj = follower.Object().Child(0);
            follower.OffsetWorld = {0, 1, 0};
          });

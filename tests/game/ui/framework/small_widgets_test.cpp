@@ -29,6 +29,7 @@ class SmallWidgets : public WidgetTest {
 
 TEST_F(SmallWidgets, ATimerCountsDownAndHidesWhenItIsOver) {
   Show({Box("root", {Countdown("label")}) | Root()});
+  Widget("label").SetActive(true);  // It began with no time left.
   const std::pair<double, const char*> cases[] = {
       {3725.6, "in 01 : 02 : 05"}, {360000.5, "in 100 : 00 : 00"}, {0.5, "in 00 : 00 : 00"}, {0.001, "now"}};
   for (const auto& [seconds, text] : cases) {
@@ -46,7 +47,8 @@ TEST_F(SmallWidgets, ADurationCountsInGameTime) {
           duration.NoDuration = "done";
           duration.UntilTime = 4000;
         })});
-  for (const auto& [now, text] : {std::pair(275., "> 1:02:05"), {3999, "> 0:00:01"}, {3999.5, "> done"}, {1e300, "> done"}}) {
+  for (const auto& [now, text] :
+       {std::pair(275., "> 1:02:05"), {3999, "> 0:00:01"}, {3999.5, "> done"}, {1e300, "> done"}}) {
     clock.CurrentTime = now;
     Frame();
     EXPECT_EQ(Shown(), text);

@@ -42,7 +42,8 @@ TEST_F(UIRoots, ASetterReachesEveryLiveElementOfTheNameThatHasThePart) {
 }
 
 TEST_F(UIRoots, RegisteringByHandTakesInactiveAndNestedEntriesToo) {
-  UIRoot& root = ShowRoot({Box("hidden") | As("") | Inactive(), Box("nested", {Text("inner") | As("")}) | With<UIRoot>()});
+  UIRoot& root =
+      ShowRoot({Box("hidden") | As("") | Inactive(), Box("nested", {Text("inner") | As("")}) | With<UIRoot>()});
   root.UIShow("hidden", true);
   EXPECT_FALSE(Widget("hidden").IsActive());
 
