@@ -10,6 +10,11 @@ void SceneLoader::Register(std::string_view name, std::function<Template()> scen
   scenes_.insert_or_assign(name, std::move(scene));
 }
 
+const std::string& SceneLoader::NameAt(int index) const {
+  if (index < 0 || index >= std::ssize(scenes_)) throw IndexOutOfRangeError();
+  return std::next(scenes_.begin(), index)->first;
+}
+
 void SceneLoader::Load(std::string_view name) {
   const auto status = LoadAsync(name);
   while (!status->isDone) Continue();

@@ -28,6 +28,8 @@ class SceneLoader {
 
   void Register(std::string_view name, std::function<Template()> scene);
   bool Has(std::string_view name) const { return scenes_.contains(name); }
+  /// In the order of registration. Throws `IndexOutOfRangeError`.
+  const std::string& NameAt(int index) const;
   /// The scene loaded last; empty before the first.
   const std::string& ActiveName() const { return activeName_; }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/main_canvas.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/placement.h"
 #include "game/app/global.h"
 #include "game/app/tutorial.h"
 #include "game/model/progress/quest_system.h"
@@ -38,7 +40,7 @@ constexpr std::pair<Ref<UIPopup> Global::*, std::string_view> kPopups[] = {
 };
 
 Template Layer(std::string name, std::vector<Template> screens = {}) {
-  return Template(std::move(name), std::move(screens));
+  return ui::Box(std::move(name), std::move(screens)) | ui::Stretched();
 }
 
 /// Sets each field to the canvas's one behaviour of its type.
@@ -64,7 +66,7 @@ Template MainCanvas() {
           Layer("Tutorial",
                 {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialPushMessage(), TutorialSlides()}),
           Layer("Top", {InfoPopup(), LoadingScreen(), VideoScreen()}),
-      });
+      }) | With<ui::Canvas>();
 }
 
 void WireScreens(SceneObject& scene) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/input/camera_pan.h"
 #include "engine/input/camera_zoom.h"
 #include "game/app/ads.h"
@@ -37,6 +38,11 @@
 namespace pomvel::game {
 namespace {
 
+class Music final : public SceneBehaviour {
+ public:
+  void OnStart() override { Audio::PlayMusic("music"); }
+};
+
 /// A behaviour on an object of its own, named after it.
 template <class T>
 Template Manager(auto... configure) {
@@ -49,7 +55,7 @@ Template NamedStorage(const std::string& name) {
 }
 
 /// They run in this order: the clock moves and the boosters set their registers before any building produces, and the
-/// application starts once all the others have.
+/// application starts once all the others have. It applies the settings, so the music comes last.
 Template Managers() {
   return Template("Managers", {
                                   Manager<Global>(),
@@ -80,6 +86,7 @@ Template Managers() {
                                   Manager<AutoSave>(),
                                   Manager<Bootstrap>(),
                                   Manager<App>(),
+Manager<Music>(),
                               });
 }
 
