@@ -24,9 +24,9 @@ bool CameraPosition::TryToRestore(const std::string& key) {
   if (!Preferences::Get().HasKey(Key(key))) return false;
   try {
     const auto record = FromJson<Data>(Preferences::Get().GetString(Key(key)));
-    if (record.size <= 0) return false;
+    if (!record.pos || record.size <= 0) return false;
     SetSize(record.size);
-    JumpTo(record.pos);
+    JumpTo(*record.pos);
     return true;
   } catch (const Error&) {
     return false;

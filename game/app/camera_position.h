@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/scene_behaviour.h"
@@ -15,7 +16,7 @@ namespace pomvel::game {
 class CameraPosition final : public SceneBehaviour {
  public:
   struct Data {
-    Vec3 pos{0};
+    std::optional<Vec3> pos;
     float size = 0;
 
     void Fields(auto& field) {
