@@ -63,7 +63,7 @@ class RunningGame : public testing::Test {
   /// Starts the game, or quits it and starts it again, without a frame: the time to tamper with its preferences.
   void Open(double secondsAway = 0) {
     if (game) return game->Restart(secondsAway);
-    game.emplace(options);
+    game.emplace(options, Harness::kStart, realTime);
   }
   /// Runs the opened game until it has loaded its documents.
   void Boot() {
@@ -119,6 +119,7 @@ class RunningGame : public testing::Test {
 
   TemporaryFolder content;
   GameOptions options;
+  std::function<double()> realTime;
   std::optional<Harness> game;
 };
 

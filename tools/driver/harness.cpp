@@ -42,7 +42,7 @@ Harness::Scratch::~Scratch() {
   if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
-Harness::Harness(GameOptions options, double now) : options_(std::move(options)), clockStart_(now) {
+Harness::Harness(GameOptions options, double now, std::function<double()> realTime) : options_(std::move(options)), realTime_(std::move(realTime)), clockStart_(now) {
   if (DataFolder().empty()) {
     scratch_.path = std::filesystem::temp_directory_path() / ("pomvel-" + Guid::New().ToString());
     options_.services.dataFolder = scratch_.path;
@@ -55,7 +55,7 @@ Harness::~Harness() { Quit(); }
 
 void Harness::Start() {
   if (options_.size) Screen::SetSize(options_.size->x, options_.size->y);
-  game_.emplace(options_, static_cast<SoundOutput&>(*this));
+  game_.emplace(options_, static_cast<SoundOutput&>(*this), realTime_);
 }
 
 void Harness::Quit() {
@@ -168,7 +168,7 @@ int Harness::TimesHeard(std::string_view sound) const {
 
 void Harness::Hear(const LogLine& line) {
   constexpr const char* kLevels[] = {"info", "warning", "error", "exception"};
-  log_.push_back({kLevels[static_cast<int>(line.level)], std::string(line.text)});
+  log_.push_back({kLevels[static_cast<int>(line.level)], std::string(line.text), std::string(line.context)});
 }
 
 }  // namespace pomvel::game

@@ -19,10 +19,13 @@ struct LoggedLine {
   /// "warning", "error" or "exception".
   std::string level;
   std::string text;
+  /// What the line is about, where it says. The funnel's lines of progress are errors with the context "funnel".
+  std::string context;
 
   void Fields(auto& field) {
     field("level", level);
     field("text", text);
+    if (!context.empty()) field("context", context);
   }
 };
 
@@ -31,10 +34,11 @@ struct LoggedLine {
 class Harness final : SoundOutput {
  public:
   static constexpr double kFrame = 1.0 / 60;
+  static constexpr double kStart = 1'700'000'000;
 
   /// Starts the game with its wall clock at `now`, and runs no frame. Without a data folder in the options it gets a
-  /// temporary one, which lasts as long as the harness.
-  explicit Harness(GameOptions options = {}, double now = 1'700'000'000);
+  /// temporary one, which lasts as long as the harness. Without `realTime`, no time passes within a frame.
+  explicit Harness(GameOptions options = {}, double now = kStart, std::function<double()> realTime = {});
   /// As `Quit`.
   ~Harness() override;
 
@@ -109,6 +113,7 @@ class Harness final : SoundOutput {
   void Hear(const LogLine& line);
 
   GameOptions options_;
+  std::function<double()> realTime_;
   double clockStart_;
   double elapsed_ = 0;
   Vec2 mouse_{0};

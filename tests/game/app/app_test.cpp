@@ -191,7 +191,7 @@ TEST_F(AppFlow, FocusMayComeAndGoInEveryState) {
 
 TEST_F(AppFlow, ALossOfFocusInAnyFrameOfACatchUpLosesAndDoublesNothing) {
   // Every look at the real clock finds a frame's time used up, so the catch-up is spread over many frames.
-  options.realTime = [seconds = 0.0]() mutable { return seconds += 0.05; };
+  realTime = [seconds = 0.0]() mutable { return seconds += 0.05; };
   Append(kLevel0, "baseIncomePerHour: {}\nmaxSlowResimulateSeconds: 20000");
   Edit(kLevel0, "factor: 0.5", "factor: 1");
   Play();
