@@ -14,7 +14,7 @@ namespace pomvel::game {
 class Kraken final : public SceneBehaviour {
  public:
   /// A setting of the scene.
-  std::vector<std::uint8_t> _secretkey = std::vector<std::uint8_t>(64);
+  std::vector<std::uint8_t> _secretkey;
 
   /// The request's digest, that digest's HMAC, and the two joined.
   std::string _string;

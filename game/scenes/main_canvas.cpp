@@ -1,11 +1,11 @@
 #include "game/scenes/main_canvas.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/placement.h"
+#include "game/app/debugger.h"
 #include "game/app/global.h"
 #include "game/app/tutorial.h"
 #include "game/model/progress/quest_system.h"
 #include "game/scenes/screens/screens.h"
+#include "game/scenes/theme/windows.h"
 #include "game/ui/framework/ui_loading_screen.h"
 #include "game/ui/framework/ui_popup.h"
 #include "game/ui/framework/ui_storage.h"
@@ -39,10 +39,6 @@ constexpr std::pair<Ref<UIPopup> Global::*, std::string_view> kPopups[] = {
     {&Global::UIInfo, "UIInfo"},
 };
 
-Template Layer(std::string name, std::vector<Template> screens = {}) {
-  return ui::Box(std::move(name), std::move(screens)) | ui::Stretched();
-}
-
 /// Sets each field to the canvas's one behaviour of its type.
 template <class... T>
 void FindOn(const SceneObject& canvas, Ref<T>&... fields) {
@@ -52,21 +48,20 @@ void FindOn(const SceneObject& canvas, Ref<T>&... fields) {
 }  // namespace
 
 Template MainCanvas() {
-  return Template(
-      "Canvas",
-      {
+  return ScreenCanvas({
           InWorldLayer(),
           Layer("UIPFX"),
           Layer("Hud", {ResourceBar(), EraIndicator(), QuestCard(), EraUpgradeButton(), MenuBar()}),
           Layer("Popups", {ProductionPopup(), RefineryPopup(), StationPopup(), TransportStationPopup(),
                            TransportPopup(), AreaPopup()}),
+          Curtain(),
           Layer("Screens", {BoostersScreen(), TechTreeScreen(), EraUpgradeScreen(), NewEraIntroScreen(),
                             SettingsScreen(), FeedbackDialog(), TimeWarpCashPopup(), IdleCashPopup(),
                             PremiumShopScreen(), MissingCurrencyPopup(), LevelSelectionScreen(), WelcomeScreen()}),
           Layer("Tutorial",
                 {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialPushMessage(), TutorialSlides()}),
-          Layer("Top", {InfoPopup(), LoadingScreen(), VideoScreen()}),
-      }) | With<ui::Canvas>();
+          Layer("Top", {DebugPanel(), InfoPopup(), LoadingScreen(), VideoScreen()}),
+      });
 }
 
 void WireScreens(SceneObject& scene) {
@@ -86,6 +81,7 @@ void WireScreens(SceneObject& scene) {
   Tutorial& tutorial = *scene.FindInChildren<Tutorial>();
   FindOn(canvas, tutorial.tutorialArrow, tutorial.tutorialOverlay, tutorial.tutorialMentor);
   FindOn(canvas, scene.FindInChildren<QuestSystem>()->UIQuestSmall);
+  scene.FindInChildren<PomvelDebugger::Debugger>()->CanvasDebugger = canvas.Descendant("CanvasDebugger");
 }
 
 }  // namespace pomvel::game

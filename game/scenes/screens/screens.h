@@ -25,6 +25,7 @@ Template TransportPopup();
 Template AreaPopup();
 
 // Screens and dialogs.
+Template Curtain();
 Template BoostersScreen();
 Template TechTreeScreen();
 Template EraUpgradeScreen();
@@ -46,6 +47,7 @@ Template TutorialPushMessage();
 Template TutorialSlides();
 
 // Over everything else.
+Template DebugPanel();
 Template InfoPopup();
 Template LoadingScreen();
 Template VideoScreen();
