@@ -10,10 +10,9 @@ namespace {
 constexpr float kSafetyTimeout = 30;
 
 void Request(const std::string& placementId, std::string success) {
-  Ads::Instance()
-      ->ShowRewardVideo(placementId)
-      .Then([success] { Log::Info(success); })
-      .Catch([](const Error& error) { Log::Error(error.what()); });
+  Ads::Instance()->ShowRewardVideo(placementId).Then([success] { Log::Info(success); }).Catch([](const Error& error) {
+    Log::Error(error.what());
+  });
 }
 
 }  // namespace

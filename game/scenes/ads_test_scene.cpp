@@ -31,15 +31,15 @@ Widget VideoButton(std::string name, const std::string& placement) {
 
 Widget TestPage() {
   return Page("AdsTest", {
-      Spacer(),
-      Card({
-          Title() | Reads("Ad test"),
-          Text() | Reads("Each button asks for the video of its placement."),
-          VideoButton("button_video_1", kPlacement1),
-          VideoButton("button_video_2", kPlacement2),
-      }),
-      Spacer(),
-  });
+                             Spacer(),
+                             Card({
+                                 Title() | Reads("Ad test"),
+                                 Text() | Reads("Each button asks for the video of its placement."),
+                                 VideoButton("button_video_1", kPlacement1),
+                                 VideoButton("button_video_2", kPlacement2),
+                             }),
+                             Spacer(),
+                         });
 }
 
 Widget LockOverlay() {
@@ -61,11 +61,13 @@ void Wire(SceneObject& scene) {
 }  // namespace
 
 Template AdsTestScene() {
-  return Template("ads-test", {
-      Template("Ads") | With<Texts>() | With<Ads>() | With<AdsTest>(),
-      Template("Kraken") | With<Kraken>([](Kraken& kraken) { kraken._secretkey.assign(64, 0); }),
-      ScreenCanvas({TestPage(), LockOverlay(), VideoScreen()}),
-  }) | Wire;
+  return Template("ads-test",
+                  {
+                      Template("Ads") | With<Texts>() | With<Ads>() | With<AdsTest>(),
+                      Template("Kraken") | With<Kraken>([](Kraken& kraken) { kraken._secretkey.assign(64, 0); }),
+                      ScreenCanvas({TestPage(), LockOverlay(), VideoScreen()}),
+                  }) |
+         Wire;
 }
 
 }  // namespace pomvel::game

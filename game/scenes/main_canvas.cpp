@@ -49,19 +49,19 @@ void FindOn(const SceneObject& canvas, Ref<T>&... fields) {
 
 Template MainCanvas() {
   return ScreenCanvas({
-          InWorldLayer(),
-          Layer("UIPFX"),
-          Layer("Hud", {ResourceBar(), EraIndicator(), QuestCard(), EraUpgradeButton(), MenuBar()}),
-          Layer("Popups", {ProductionPopup(), RefineryPopup(), StationPopup(), TransportStationPopup(),
-                           TransportPopup(), AreaPopup()}),
-          Curtain(),
-          Layer("Screens", {BoostersScreen(), TechTreeScreen(), EraUpgradeScreen(), NewEraIntroScreen(),
-                            SettingsScreen(), FeedbackDialog(), TimeWarpCashPopup(), IdleCashPopup(),
-                            PremiumShopScreen(), MissingCurrencyPopup(), LevelSelectionScreen(), WelcomeScreen()}),
-          Layer("Tutorial",
-                {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialPushMessage(), TutorialSlides()}),
-          Layer("Top", {DebugPanel(), InfoPopup(), LoadingScreen(), VideoScreen()}),
-      });
+      InWorldLayer(),
+      Layer("UIPFX"),
+      Layer("Hud", {ResourceBar(), EraIndicator(), QuestCard(), EraUpgradeButton(), MenuBar()}),
+      Layer("Popups", {ProductionPopup(), RefineryPopup(), StationPopup(), TransportStationPopup(), TransportPopup(),
+                       AreaPopup()}),
+      Curtain(),
+      Layer("Screens", {BoostersScreen(), TechTreeScreen(), EraUpgradeScreen(), NewEraIntroScreen(), SettingsScreen(),
+                        FeedbackDialog(), TimeWarpCashPopup(), IdleCashPopup(), PremiumShopScreen(),
+                        MissingCurrencyPopup(), LevelSelectionScreen(), WelcomeScreen()}),
+      Layer("Tutorial",
+            {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialPushMessage(), TutorialSlides()}),
+      Layer("Top", {DebugPanel(), InfoPopup(), LoadingScreen(), VideoScreen()}),
+  });
 }
 
 void WireScreens(SceneObject& scene) {

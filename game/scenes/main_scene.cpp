@@ -86,7 +86,7 @@ Template Managers() {
                                   Manager<AutoSave>(),
                                   Manager<Bootstrap>(),
                                   Manager<App>(),
-Manager<Music>(),
+                                  Manager<Music>(),
                               });
 }
 

@@ -55,7 +55,8 @@ class RunningGame : public testing::Test {
   /// "level1": the first level again with a save of its own, open once 1000 cakes have been made.
   void AddSecondLevel() const {
     content.Write("Configs/level1.yaml", Replace(Read(kLevel0), "level0_", "level1_"));
-    Edit(kGlobal, "text: level0}", "text: level0}\n  level1: {integerId: 1, text: level0, unlockRequirements: {cake: 1000}}");
+    Edit(kGlobal, "text: level0}",
+         "text: level0}\n  level1: {integerId: 1, text: level0, unlockRequirements: {cake: 1000}}");
   }
 
   // The game's life
@@ -93,7 +94,9 @@ class RunningGame : public testing::Test {
   static double Stock(std::string_view resourceId) { return Context().MetaStorage->Get(resourceId); }
   static bool IsShowing(const auto& screen) { return screen->Object().IsActiveInHierarchy(); }
   /// Empty while the info popup is closed.
-  static std::string Info() { return IsShowing(Context().UIInfo) ? Context().UIInfo->Object().Find<UIInfo>()->Info : ""; }
+  static std::string Info() {
+    return IsShowing(Context().UIInfo) ? Context().UIInfo->Object().Find<UIInfo>()->Info : "";
+  }
 
   template <class T = Node>
   static T& Find(std::string_view name) {

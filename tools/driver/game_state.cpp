@@ -67,7 +67,8 @@ GameState ReadGameState() {
   state.stock = global.MetaStorage->_storage.GetAll();
   state.produced = global.TotalProduction->_storage.GetAll();
   for (const SimulationObject& object : SimulationObject::Instances()) {
-    if (const auto* building = dynamic_cast<const UpgradeAndLockable*>(&object)) state.buildings.push_back(Describe(*building));
+    if (const auto* building = dynamic_cast<const UpgradeAndLockable*>(&object))
+      state.buildings.push_back(Describe(*building));
   }
   for (const Area& area : Area::Instances()) {
     state.areas.push_back({area.Name, area.Visible, {area.Bounds.center.x, area.Bounds.center.y}});

@@ -42,7 +42,8 @@ Harness::Scratch::~Scratch() {
   if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
-Harness::Harness(GameOptions options, double now, std::function<double()> realTime) : options_(std::move(options)), realTime_(std::move(realTime)), clockStart_(now) {
+Harness::Harness(GameOptions options, double now, std::function<double()> realTime)
+    : options_(std::move(options)), realTime_(std::move(realTime)), clockStart_(now) {
   if (DataFolder().empty()) {
     scratch_.path = std::filesystem::temp_directory_path() / ("pomvel-" + Guid::New().ToString());
     options_.services.dataFolder = scratch_.path;

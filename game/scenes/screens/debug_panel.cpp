@@ -14,20 +14,23 @@ Widget Action(std::string name, std::string text, void (Debugger::*action)()) {
 }
 
 Widget Actions() {
-  return Dialog("CanvasDebugger", {
-      Title() | Reads("Debug"),
-      Grid(2, {
-          Action("debug_unlock", "Unlock all", &Debugger::UnlockAllLocked),
-          Action("debug_unhide", "Unhide all", &Debugger::UnhideAllHidden),
-          Action("debug_upgrade", "Upgrade all", &Debugger::UpgradeAllTrains),
-          Action("debug_reset", "All to level 1", &Debugger::ResetAllTrains),
-          Action("debug_store", "All store", &Debugger::AllStore),
-          Action("debug_sell", "All sell", &Debugger::AllSell),
-      }),
-      Divider(),
-      SkinButton("button_red", "debug_wipe") | Reads("Delete all saves and quit") | Calls(&Persist::Wipe),
-      CloseButton() | Sends("close"),
-  }) | Closable() | Inactive();
+  return Dialog("CanvasDebugger",
+                {
+                    Title() | Reads("Debug"),
+                    Grid(2,
+                         {
+                             Action("debug_unlock", "Unlock all", &Debugger::UnlockAllLocked),
+                             Action("debug_unhide", "Unhide all", &Debugger::UnhideAllHidden),
+                             Action("debug_upgrade", "Upgrade all", &Debugger::UpgradeAllTrains),
+                             Action("debug_reset", "All to level 1", &Debugger::ResetAllTrains),
+                             Action("debug_store", "All store", &Debugger::AllStore),
+                             Action("debug_sell", "All sell", &Debugger::AllSell),
+                         }),
+                    Divider(),
+                    SkinButton("button_red", "debug_wipe") | Reads("Delete all saves and quit") | Calls(&Persist::Wipe),
+                    CloseButton() | Sends("close"),
+                }) |
+         Closable() | Inactive();
 }
 
 Widget Opener() {

@@ -52,8 +52,9 @@ TEST_F(AppFlow, AFirstStartGoesThroughTheTermsIntoTheLevel) {
   EXPECT_EQ(Stored().GetInt("agb"), 1);
   EXPECT_THAT(Events("social"), ElementsAre("activate_app {}"));
   EXPECT_THAT(Events("engine-analytics"), ElementsAre("agb {}"));
-  EXPECT_THAT(Events("game-analytics", "progression"),
-              ElementsAre("progression {status:start,first:level0}", "progression {status:start,first:level0,second:Era1}"));
+  EXPECT_THAT(
+      Events("game-analytics", "progression"),
+      ElementsAre("progression {status:start,first:level0}", "progression {status:start,first:level0,second:Era1}"));
   EXPECT_THAT(Events("funnel-analytics"), ElementsAre(StartsWith("B_111_App_Loading_Duration {loadingTime:"),
                                                       "B_111_First_Open {}", "B_111_Tutorial_TermLayer {}"));
   Pass(10);

@@ -17,7 +17,8 @@ TEST_F(DebugPanel, ChangesOnlyWhatIsUnlocked) {
   Play();
   Panel().UpgradeAllTrains();
   Panel().AllStore();
-  EXPECT_EQ(std::tuple(Find("farm").Level, Find<Transport>("line_farm").Level, Find("shop").Level), std::tuple(101, 101, 1));
+  EXPECT_EQ(std::tuple(Find("farm").Level, Find<Transport>("line_farm").Level, Find("shop").Level),
+            std::tuple(101, 101, 1));
   EXPECT_EQ(Find<Transport>("line_farm").CurrentMode, Transport::NodeMode::STORE);
   EXPECT_EQ(Find<Transport>("line_shop").CurrentMode, Transport::NodeMode::SELL);
   Panel().ResetAllTrains();

@@ -63,7 +63,8 @@ TEST_F(Saves, SplitTheObjectsBetweenLevelAndGlobalInTheOrderOfTheirTypes) {
                           "station1", "farm", "bakery", "shop", "station2", "dairy", "line_farm", "line_bakery",
                           "line_shop", "line_dairy", "area2"));
   EXPECT_THAT(Stored().GetString("level0_state"),
-              testing::StartsWith(R"({"List":[{"id":"TechTree","type":"TechTree","config":"TechTree","data":"{\"TechMapKeys\")"));
+              testing::StartsWith(
+                  R"({"List":[{"id":"TechTree","type":"TechTree","config":"TechTree","data":"{\"TechMapKeys\")"));
   EXPECT_EQ(Stored().GetInt("level0_version"), 3);
 }
 
@@ -80,7 +81,8 @@ TEST_F(Saves, GiveBackEverySavedField) {
     ASSERT_EQ(Ids(after[set]), Ids(before[set]));
     for (std::size_t i = 0; i < before[set].size(); ++i) {
       const auto withoutPlace = [](std::string data) {  // Which end a train stands at is saved but not read.
-        for (const char* place : {"IsFrom\":true", "IsFrom\":false", "IsTo\":true", "IsTo\":false"}) data = Replace(data, place, "");
+        for (const char* place : {"IsFrom\":true", "IsFrom\":false", "IsTo\":true", "IsTo\":false"})
+          data = Replace(data, place, "");
         return data;
       };
       EXPECT_EQ(withoutPlace(after[set][i].data), withoutPlace(before[set][i].data));
@@ -134,7 +136,9 @@ TEST_F(Saves, AreNotReadWhenTheConfigurationSaysSo) {
 TEST_F(Saves, ThatCannotBeAppliedAreKeptAndLeaveNoTrace) {
   const std::function<void(Records&)> damages[] = {
       [](Records& records) { Record(records, "area2").data = "{\"Name\":"; },
-      [](Records& records) { records.push_back({"x", "Vanished", "x", "{}"}); },
+      [](Records& records) {
+        records.push_back({"x", "Vanished", "x", "{}"});
+      },
       [](Records& records) { Record(records, "QuestSystem").data = R"({"QuestMapKeys":["a"],"QuestMapValues":[]})"; },
       // This one fails only after every record has been applied.
       [](Records& records) {

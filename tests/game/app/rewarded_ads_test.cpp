@@ -44,8 +44,9 @@ TEST_F(RewardedVideos, PayWhenWatchedToTheEndAndNotWhenClosedEarly) {
   Watch("RewardedVideoPremium");
   EXPECT_EQ(Stock("cash"), 15);
   EXPECT_EQ(Outcome(closed), "new ad request rejected the current request");
-  EXPECT_THAT(Events("game-analytics", "resource"), ElementsAre(testing::MatchesRegex(
-      "resource .flow:source,currency:cash,amount:5(.0)?,itemType:Ads,itemId:PremiumVideo.")));
+  EXPECT_THAT(Events("game-analytics", "resource"),
+              ElementsAre(testing::MatchesRegex(
+                  "resource .flow:source,currency:cash,amount:5(.0)?,itemType:Ads,itemId:PremiumVideo.")));
   EXPECT_THAT(Events("attribution"), ElementsAre(testing::StartsWith("ad_view {revenue:RewardedVideoPremium,")));
 }
 
@@ -96,8 +97,9 @@ TEST_F(AdTestScene, ItsButtonsShowVideos) {
   game->TapWidget("button_video_2");
   HouseVideo::Get().Close();
   EXPECT_FALSE(IsLocked());
-  EXPECT_THAT(Events("engine-analytics"), ElementsAre("video {placementId:rewardedVideo}", "ad_complete {rewarded:true}",
-                                                      "video {placementId:rewardedVideoZone}", "ad_skip {rewarded:true}"));
+  EXPECT_THAT(Events("engine-analytics"),
+              ElementsAre("video {placementId:rewardedVideo}", "ad_complete {rewarded:true}",
+                          "video {placementId:rewardedVideoZone}", "ad_skip {rewarded:true}"));
 }
 
 TEST_F(AdTestScene, EveryRequestIsSettled) {

@@ -54,9 +54,10 @@ TEST(Kraken, SignsItsRequestWithTheScenesKey) {
   auto& kraken = SceneObject::Create().Add<Kraken>();
   kraken._secretkey.assign(64, 0);
   engine.RunFrame(0.1);
-  EXPECT_EQ(kraken.signature, "a0b474c8abff083f2b983b8d856139580bd9a93ee46523645abf4da63c21c64d"
-"c6c9e700db6f9cca2f9c04508a1c537b2b83e6c1677cc040225dc235942faefd"
-"196e1c069b959663879b33690bd9fdc90937c8ff");
+  EXPECT_EQ(kraken.signature,
+            "a0b474c8abff083f2b983b8d856139580bd9a93ee46523645abf4da63c21c64d"
+            "c6c9e700db6f9cca2f9c04508a1c537b2b83e6c1677cc040225dc235942faefd"
+            "196e1c069b959663879b33690bd9fdc90937c8ff");
 }
 
 }  // namespace

@@ -97,9 +97,10 @@ TEST_F(Funnel, AndAttributionCarryTheirParametersInOrder) {
   AttributionEvents::Instance()->PushOpened("reminder");
   EXPECT_THAT(Sent("B_111_area"), ElementsAre("B_111_area_unlock {area:area2,coin:500.5,egg:2.5}"));
   EXPECT_THAT(Sent("B_111_era"), ElementsAre("B_111_era_upgrade {era:2}"));
-  EXPECT_THAT(Events("attribution"),
-              ElementsAre("purchase {revenue:1,currency:EUR,quantity:2,content_type:gems,content_id:jar,description:A jar}",
-                          "opened_from_push_notification {content_type:reminder}"));
+  EXPECT_THAT(
+      Events("attribution"),
+      ElementsAre("purchase {revenue:1,currency:EUR,quantity:2,content_type:gems,content_id:jar,description:A jar}",
+                  "opened_from_push_notification {content_type:reminder}"));
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ TEST_F(DriverState, DescribesTheLevelAsItIsOnScreen) {
                                                       HasSubstr(R"("step":null,"target":null)")));
   Play();
   (ui::Box("target") | ui::Size(100, 40) | ui::Anchored(ui::anchor::kTopLeft, {20, -30}) |
-   With<TutorialObject>([](TutorialObject& mark) { mark.tutorialObjectId = 901; }))
-      .Instantiate(Context().UIPFX);
+   With<TutorialObject>([](TutorialObject& mark) {
+     mark.tutorialObjectId = 901;
+   })).Instantiate(Context().UIPFX);
   Pass(11);
   game->Look({10, 4}, 16);
 

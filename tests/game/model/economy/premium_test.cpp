@@ -46,8 +46,9 @@ TEST_F(Premium, TheWaitForTheNextVideoStartsWithTheRequestAndRunsWhileTheGameIsC
 
 TEST_F(Premium, APackageForwardsTimeKeepsTheBoosterAndTellsItsGain) {
   const auto received = std::make_shared<Amounts>();
-  QNMessenger::AddListener<std::string, double>("resourceReceivedPremiumShop", Context().Object(),
-                                                [=](const std::string& id, double amount) { (*received)[id] += amount; });
+  QNMessenger::AddListener<std::string, double>(
+      "resourceReceivedPremiumShop", Context().Object(),
+      [=](const std::string& id, double amount) { (*received)[id] += amount; });
   Context().Boosters->ExtendBooster(Now(), "coins");
   for (int purchase = 0; purchase < 2; ++purchase) {
     Context().PremiumShop->BuyFastForwardPackage("hour");
@@ -57,8 +58,10 @@ TEST_F(Premium, APackageForwardsTimeKeepsTheBoosterAndTellsItsGain) {
   EXPECT_TRUE(IsAskedForMore());
   EXPECT_NEAR((*received)["coin"], 2 * 3600, 90);
   EXPECT_NEAR(Context().Boosters->GetTimeUntilBoosterExpires("coins", Now()), 1800, 12);
-  EXPECT_THAT(Events("game-analytics", "resource"), testing::ElementsAre(testing::MatchesRegex(
-      "resource .flow:sink,currency:cash,amount:8(.0)?,itemType:PremiumShop,itemId:fastForwardPackages_Hour.")));
+  EXPECT_THAT(
+      Events("game-analytics", "resource"),
+      testing::ElementsAre(testing::MatchesRegex(
+          "resource .flow:sink,currency:cash,amount:8(.0)?,itemType:PremiumShop,itemId:fastForwardPackages_Hour.")));
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ using testing::ElementsAre;
 class BoosterRules : public RunningGame {
  protected:
   BoosterRules() {
-    Append(kLevel0, R"(  free: {limitType: CHARGES, variable: a, duration: 30, freeChargeEachSeconds: 100, maxChargesFromIdle: 2}
+    Append(kLevel0,
+           R"(  free: {limitType: CHARGES, variable: a, duration: 30, freeChargeEachSeconds: 100, maxChargesFromIdle: 2}
   paid: {limitType: COST, variable: b, duration: 10, cost: {coin: 60}}
   gift: {limitType: DURATION, variable: c, initialDuration: 5, initialCharges: 2})");
     Play();
@@ -19,7 +20,9 @@ class BoosterRules : public RunningGame {
   }
 
   Boosters::BoosterData& Booster(std::string_view id) { return boosters->GetOrCreateBooster(id); }
-  static double Register(std::string_view name) { return Context().Variables->Vars.Get(NamedRegisters::RegisterName(name)); }
+  static double Register(std::string_view name) {
+    return Context().Variables->Vars.Get(NamedRegisters::RegisterName(name));
+  }
 
   Ref<Boosters> boosters;
 };
@@ -90,7 +93,8 @@ TEST_F(BoosterRules, FreeChargesComeOneAtATimeUpToTheirCap) {
   IBoosters::ById<bool> canActivate, canExtend;
   IBoosters::ById<int> charges;
   boosters->ReadBoosters(until, canActivate, canExtend, nextFree, charges, since);
-  EXPECT_EQ(std::tuple(since["free"], until["free"], nextFree["free"], charges["free"]), std::tuple(1000, 1030, 1100, 1));
+  EXPECT_EQ(std::tuple(since["free"], until["free"], nextFree["free"], charges["free"]),
+            std::tuple(1000, 1030, 1100, 1));
   EXPECT_TRUE(canActivate["free"] && canExtend["paid"]);
   EXPECT_FALSE(canActivate["gift"]);
 }
