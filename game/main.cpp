@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <cstdlib>
 
@@ -16,6 +17,14 @@ namespace {
 
 constexpr const char* kTitle = "Pomvel Rails";
 
+/// Left to itself, the allocator stops returning large blocks once it has seen one freed, and each change of level
+/// would leave the old level's sheets in the process.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
 void Play(GameOptions options) {
   ServicesOptions& services = options.services;
   if (services.contentFolder.empty()) services.contentFolder = ContentFolder::Path();
@@ -29,6 +38,7 @@ void Play(GameOptions options) {
   if (services.dataFolder.empty()) services.dataFolder = Window::PreferredDataFolder("pomvel-rails");
   services.openLink = OpenOnDesktop;
   services.showNotification = NotifyOnDesktop;
+  ReturnLargeBlocksToTheSystem();
   Texture::DecodeAhead();
 
   Game game(options, speakers, [&window, start = window.Now()] { return window.Now() - start; });

@@ -8,7 +8,7 @@
 namespace pomvel {
 
 /// Paints into a bitmap on the processor: for screenshots, and for windows without a graphics card. SDL's own software
-/// renderer can't do the job, having neither premultiplied blending nor fast filtered, tinted scaling.
+/// renderer has no premultiplied blending, places only on whole pixels, and is slow to tint and to turn.
 ///
 /// A snapped quad is scaled once and kept, so a steady frame is little more than copying rows.
 class SoftwarePainter final : public Painter {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/base/errors.h"
 #include "engine/render/screen.h"
 #include "engine/render/software/software_painter.h"
@@ -102,6 +104,22 @@ TEST_F(SoftwarePainting, TintsBlendsAndClips) {
   painter.Line({0, 0}, {41, 41}, colors::kWhite, 3);
   EXPECT_EQ(At(30, 30), kWhite);
   EXPECT_EQ(At(30, 25), kBlack);
+}
+
+TEST_F(SoftwarePainting, KeepsQuadsOfAnyShapeInsideTheClip) {
+  const Texture red = Painted(13, 7, [](int, int) { return kRedTexel; });
+  std::mt19937 random(1);
+  const auto any = [&] {
+    const float magnitude = std::exp2(std::uniform_real_distribution<float>(-6, 12)(random));
+    return random() % 2 ? magnitude : -magnitude;
+  };
+  painter.SetClip({10, 10, 21, 21});
+  for (int i = 0; i < 4000; ++i) {
+    const float slant = i % 2;
+    const TexelRect region{i % 5, i % 3, 1 + i % 11, 1 + i % 7};
+    painter.Draw({{any(), any()}, {any(), any() * slant}, {any() * slant, any()}, i % 9 ? &red : nullptr, region});
+  }
+  EXPECT_EQ(std::ranges::count(All(), kBlack), kSide * kSide - 21 * 21);
 }
 
 TEST_F(SoftwarePainting, ShowsATexturesUpdateAtOnce) {
