@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/stage.h"
+#include "game/ui/framework/ui_event_on_click.h"
+#include "game/ui/framework/ui_root.h"
 
 namespace pomvel::game {
 namespace {
@@ -22,6 +24,8 @@ WidgetView Describe(const ui::ShownWidget& widget, const Rect& visible) {
                   .name = object.Name(),
                   .rect = {visible.x, Screen::Size().y - visible.Max().y, visible.width, visible.height},
                   .tappable = ui::Stage::Current().IsTappable(widget)};
+  if (const Ref<UIRootEntry> entry = object.Find<UIRootEntry>()) view.name = entry->GetName();
+  if (const Ref<UIEventOnClick> button = object.Find<UIEventOnClick>()) view.command = button->Command;
   if (const auto* label = dynamic_cast<const ui::Label*>(widget.graphic)) view.text = label->Text();
   if (const auto* image = dynamic_cast<const ui::Image*>(widget.graphic); image && image->ShownSprite()) {
     view.sprite = image->ShownSprite()->Name();

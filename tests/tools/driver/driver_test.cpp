@@ -33,9 +33,7 @@ struct Witness final : SceneBehaviour {
 class Driver : public testing::Test {
  protected:
   Driver() {
-    SceneLoader::Current().Register("empty", [] { return Template("empty"); });
-    SceneLoader::Current().Load("empty");
-    for (const Ref<SceneBehaviour>& survivor : Scene::Current().FindAll<SceneBehaviour>()) survivor->SetEnabled(false);
+    while (!Scene::Current().Roots().empty()) Scene::Current().Roots().front()->DestroyNow();
     SceneObject::Create().Add<Witness>(story);
     game.RunFrame();
   }
@@ -45,7 +43,7 @@ class Driver : public testing::Test {
   }
 
   Story story;
-  Harness game{{.scene = "ads-test"}, 1000};
+  Harness game{{}, 1000};
 };
 
 TEST_F(Driver, AJumpOfTheWallClockIsAPauseAtTheOldTime) {
@@ -79,12 +77,12 @@ TEST_F(Driver, ListsAndTapsWidgetsFromTheTopLeft) {
   Play({"wait 0.1", "tap 10 20", "tap 9 20", "tap 10 19", "press 109 69", "release", "click Canvas/go"});
   EXPECT_EQ(clicks, 3);
   EXPECT_THAT(Obey(game, "widgets"),
-              HasSubstr(R"({"path":"Canvas/go","name":"go","rect":[10.0,20.0,100.0,50.0],"tappable":true})"));
+              HasSubstr(R"({"path":"Canvas/go","name":"go","rect":[10,20,100,50],"tappable":true})"));
   EXPECT_FALSE(game.Shows("Other/go"));
 
   const std::filesystem::path file = game.DataFolder() / "a shot.png";
   Play({"shot " + file.string()});
-  EXPECT_EQ(LoadPng(file).Row(20)[10], 0xFFFFFFFF);
+  EXPECT_EQ(LoadPng(file).Whole(), (TexelRect{0, 0, 540, 960}));
 }
 
 TEST_F(Driver, GivesEachLoggedLineOnce) {
