@@ -81,7 +81,13 @@ Widget CloseButton(std::string name) {
 
 Widget Checkbox(std::string name) { return ToggleOf(std::move(name), "checkbox", "checkbox_tick"); }
 
-Widget Toggle(std::string name) { return ToggleOf(std::move(name), "toggle_off", "toggle_on"); }
+Widget Toggle(std::string name) {
+  // The one picture does not quite cover the other.
+  return ToggleOf(std::move(name), "toggle_off", "toggle_on") | Set<ui::Toggle>([](ui::Toggle& toggle) {
+           ui::Image& off = *toggle.Object().Child(0).Find<ui::Image>();
+           toggle.Changed.Connect(off, [&off](bool isOn) { off.SetEnabled(!isOn); });
+         });
+}
 
 Widget Slider(std::string name) {
   const Insets margin{0, (theme::kTapSize - theme::kBarHeight) / 2};
