@@ -9,6 +9,7 @@
 #include "game/ui/framework/ui_loading_screen.h"
 #include "game/ui/framework/ui_popup.h"
 #include "game/ui/framework/ui_storage.h"
+#include "game/ui/framework/ui_toggle.h"
 #include "game/ui/screens/ui_boosters.h"
 #include "game/ui/screens/ui_button_era_upgrade.h"
 #include "game/ui/screens/ui_era_upgrade.h"
@@ -51,7 +52,7 @@ Template MainCanvas() {
   return ScreenCanvas({
       InWorldLayer(),
       Layer("UIPFX"),
-      Layer("Hud", {ResourceBar(), EraIndicator(), QuestCard(), EraUpgradeButton(), MenuBar()}),
+      Hud(),
       Layer("Popups", {ProductionPopup(), RefineryPopup(), StationPopup(), TransportStationPopup(), TransportPopup(),
                        AreaPopup()}),
       Curtain(),
@@ -71,6 +72,7 @@ void WireScreens(SceneObject& scene) {
   FindOn(canvas, global.UIBoosters, global.UIIdleCash, global.UITimeWarpCash, global.UILoadingScreen, global.UIWelcome,
          global.UISettings, global.UITutorial, global.UIEraUpgrade, global.UIButtonEraUpgrade, global.UINewEraIntro,
          global.UIMissingCurrency, global.UILevelSelection, global.UIFeedback, global.UIQuestSmall);
+  canvas.Descendant("button_tech").Find<UIToggle>()->Objects = {canvas.Descendant("UITechTree")};
   global.UIPFX = canvas.Descendant("UIPFX");
   global.UIMetaStorages = canvas.Descendant("Hud").FindAllInChildren<UIStorage>(Search::kIncludingInactive);
   for (const auto& [field, name] : kPopups) {

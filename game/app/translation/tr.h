@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/signal.h"
+#include "engine/base/strings.h"
 
 namespace pomvel::game {
 
@@ -32,6 +33,9 @@ class TR {
     if (text.find('{') == text.npos) return text;
     return FillIn(std::move(text), std::array<std::string, sizeof...(args)>{ToText(args)...});
   }
+
+  /// The same for a text of several lines, whose breaks may be written as a backslash and an "n".
+  static std::string Lines(std::string_view key, const auto&... args) { return Replace(_(key, args...), "\\n", "\n"); }
 
   /// Adds to the table and replaces in it; no key is ever removed.
   static void SetTranslations(std::optional<TRSettings> settings, const Table& translations);

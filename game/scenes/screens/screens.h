@@ -9,12 +9,19 @@ namespace pomvel::game {
 // Under everything else on the canvas.
 Template InWorldLayer();
 
-// The HUD.
+// The HUD, and what it is made of. The buttons that open other screens share one file.
+Template Hud();
 Template ResourceBar();
 Template EraIndicator();
 Template QuestCard();
 Template EraUpgradeButton();
 Template MenuBar();
+Template BoostersButton();
+Template TimeWarpButton();
+Template ShopButton();
+Template MoreCashButton();
+Template SettingsButton();
+Template RunningBoosterBadge();
 
 // The popups of what stands on the map. Each carries a `UIPopup`, and the main scene finds it by its object's name.
 Template ProductionPopup();
@@ -37,6 +44,8 @@ Template IdleCashPopup();
 Template PremiumShopScreen();
 Template MissingCurrencyPopup();
 Template LevelSelectionScreen();
+/// The row of a `UILevelUnlockRequirementList` in a popup.
+Template LevelRequirementRow();
 Template WelcomeScreen();
 
 // The tutorial.

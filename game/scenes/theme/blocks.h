@@ -6,6 +6,8 @@
 #include "game/scenes/theme/containers.h"
 #include "game/scenes/theme/motions.h"
 #include "game/scenes/theme/pictures.h"
+#include "game/scenes/theme/sounds.h"
+#include "game/scenes/theme/tabs.h"
 #include "game/scenes/theme/texts.h"
 #include "game/scenes/theme/theme.h"
 #include "game/scenes/theme/windows.h"

@@ -71,8 +71,12 @@ Widget Backdrop() {
 }
 
 Widget Dialog(std::string name, Widgets children, Around around) {
+  return Subdialog(std::move(name), std::move(children), around) | Root();
+}
+
+Widget Subdialog(std::string name, Widgets children, Around around) {
   const Widget card = LargeCard(std::move(children), kDialogWidth) | Anchored(anchor::kCenter) | Rises(kDialogRise);
-  return Layer(std::move(name), {Surroundings(around), card}) | Root();
+  return Layer(std::move(name), {Surroundings(around), card});
 }
 
 Widget Sheet(std::string name, Widgets children, Around around) {

@@ -31,6 +31,8 @@ enum class Around {
 
 /// A card in the middle.
 Widget Dialog(std::string name, Widgets children, Around around = Around::kDimmed);
+/// A dialog that is part of a screen: it is no root, so its elements belong to that screen.
+Widget Subdialog(std::string name, Widgets children, Around around = Around::kDimmed);
 /// A card that rises from the bottom edge.
 Widget Sheet(std::string name, Widgets children, Around around = Around::kOpen);
 /// A column as high as the screen, before the backdrop.

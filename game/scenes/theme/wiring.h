@@ -55,6 +55,15 @@ Step Lists(Widget row) {
   });
 }
 
+/// The same with the rows in the descendant of that name.
+template <class T>
+Step Lists(Widget row, std::string holder) {
+  return With<T>([row, holder](T& table) {
+    table.ContentTemplate = row;
+    table.ContentRect = table.Object().Descendant(holder);
+  });
+}
+
 /// Pointers pass through the widget and all below it.
 Step Untouchable();
 

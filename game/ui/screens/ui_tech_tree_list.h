@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "game/model/config/level_config.h"
+#include "kit/core/qn_ui_table.h"
+
+namespace pomvel::game {
+
+/// A tech, with the price and the bonuses of its next level.
+struct TechTreeRow {
+  Ref<const LevelConfig::TechTreeEntry> Config;
+  std::string Id;
+  int Level = 0;
+  double UpgradeCost = 0;
+  double BonusValueAbs = 0;
+  double BonusValueRel = 0;
+};
+
+/// The level's techs, each at its configured place on a board that is made high enough for all of them.
+class UITechTreeList final : public QNUITable<TechTreeRow> {
+ public:
+  using Entry = TechTreeRow;
+
+  /// How far the board goes on below the middle of the lowest tech.
+  float BottomMargin = 0;
+
+  void Refresh();
+
+  void OnEnable() override { Refresh(); }
+  void OnStart() override;
+
+ private:
+  std::optional<Promise> SetContent(int index, const Entry& entry, SceneObject& row) override;
+  bool IsContentEntryEqual(const Entry& a, const Entry& b) const override;
+};
+
+/// One tech. Its "tech_button" is usable while the player can pay for the next level.
+class UITechTreeListEntry final : public SceneBehaviour {
+ public:
+  std::string techId;
+  Amounts Price;
+
+  void OnClickEntry();
+
+  void OnLateFrame() override;
+};
+
+/// Where a tech and its parent stand.
+struct TechLink {
+  Vec2 from{0};
+  Vec2 to{0};
+};
+
+/// Joins each tech to its parent: a row is stretched and turned so that it runs from the one to the other.
+class UITechTreeLinks final : public QNUITable<TechLink> {
+ public:
+  void OnEnable() override;
+
+ private:
+  std::optional<Promise> SetContent(int index, const TechLink& link, SceneObject& row) override;
+  bool IsContentEntryEqual(const TechLink& a, const TechLink& b) const override {
+    return a.from == b.from && a.to == b.to;
+  }
+};
+
+}  // namespace pomvel::game
