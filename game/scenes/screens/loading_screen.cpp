@@ -5,10 +5,15 @@
 namespace pomvel::game {
 
 Template LoadingScreen() {
-  const Widgets content = {Picture("loading_train") | Bobs({0, 4}), ProgressBar("bar_inner")};
-  return Dialog("UILoadingScreen", content) | Inactive() | With<UILoadingScreen>([](UILoadingScreen& screen) {
-           screen.BarInner = screen.Object().Descendant("bar_inner");
-         });
+  return Page("UILoadingScreen",
+              {
+                  Spacer(),
+                  Centered(Picture("loading_train") | Bobs({0, 4})),
+                  Card({Heading() | Says("loading_catch_up"), ProgressBar("loading_bar", "bar_raspberry")}),
+                  Spacer(),
+              }) |
+         With<UILoadingScreen>([](UILoadingScreen& screen) { screen.BarInner = screen.Object().Descendant("loading_bar"); }) |
+         Inactive();
 }
 
 }  // namespace pomvel::game

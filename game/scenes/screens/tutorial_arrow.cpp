@@ -1,8 +1,14 @@
 #include "game/scenes/screens/screens.h"
+#include "game/scenes/theme/blocks.h"
 #include "game/ui/screens/ui_tutorial_arrow.h"
 
 namespace pomvel::game {
 
-Template TutorialArrow() { return Template("UITutorialArrow") | With<UITutorialArrow>() | Inactive(); }
+Template TutorialArrow() {
+  constexpr Vec2 kBob{16, 0};
+  return Picture("tutorial_arrow").Renamed("UITutorialArrow") | Anchored(anchor::kCenter) | Pivot(anchor::kLeft) |
+         Untouchable() | Bobs(kBob, std::string(UITutorialArrow::kArrowPositioned)) |
+         With<UITutorialArrow>([](UITutorialArrow& arrow) { arrow.animator = arrow.Object().Find<ui::Animator>(); });
+}
 
 }  // namespace pomvel::game

@@ -1,16 +1,31 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 
 namespace pomvel::game {
 
-/// Keeps taps from everything but the tutorial's target.
-class UITutorialOverlay final : public SceneBehaviour {
+/// Keeps taps from everything but the tutorial's target, with four panels that grow in from the screen's edges; or from
+/// everything, with one that covers it all. It hides itself when it starts.
+class UITutorialOverlay final : public ui::Element {
  public:
+  Ref<ui::RectTransform> overlayLeft;
+  Ref<ui::RectTransform> overlayRight;
+  Ref<ui::RectTransform> overlayTop;
+  Ref<ui::RectTransform> overlayBottom;
+  Ref<ui::Image> overlayAll;
+
   void Show() { Object().SetActive(true); }
   void Hide() { Object().SetActive(false); }
-  void SetTarget(Ref<SceneObject> /*target*/) {}
-  void SetNotTarget() {}
+  /// For a target that is no widget the panels stay as they are.
+  void SetTarget(Ref<SceneObject> target);
+  void SetNotTarget();
+  void ShowOutgray(bool showOutgray);
+
+  void OnStart() override { Hide(); }
+  void OnFrame() override;
+
+ private:
+  Ref<ui::RectTransform> _targetRectTransform;
 };
 
 }  // namespace pomvel::game

@@ -10,9 +10,11 @@ namespace pomvel::game {
 void UIWelcome::Open(std::function<void()> callbackClick) {
   this->callbackClick = std::move(callbackClick);
   Object().SetActive(true);
+  Untick();
 }
 
 void UIWelcome::Hide() {
+  Untick();
   Object().SetActive(false);
   callbackClick = nullptr;
 }
@@ -26,6 +28,11 @@ void UIWelcome::OnClick() {
   funnel.Delay(funnel.isDone);
   Object().SetActive(false);
   if (const auto accept = std::exchange(callbackClick, nullptr)) accept();
+}
+
+void UIWelcome::Untick() {
+  AcceptToggle->SetOn(false);
+  OnToggle();
 }
 
 }  // namespace pomvel::game

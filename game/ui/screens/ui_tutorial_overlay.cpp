@@ -1,0 +1,32 @@
+#include "game/ui/screens/ui_tutorial_overlay.h"
+
+#include "engine/render/screen.h"
+
+namespace pomvel::game {
+
+void UITutorialOverlay::SetTarget(Ref<SceneObject> target) {
+  ShowOutgray(false);
+  overlayAll->TakesTaps = false;
+  _targetRectTransform = target->Find<ui::RectTransform>();
+}
+
+void UITutorialOverlay::SetNotTarget() {
+  ShowOutgray(true);
+  overlayAll->TakesTaps = true;
+}
+
+void UITutorialOverlay::ShowOutgray(bool showOutgray) { overlayAll->Tint.a = showOutgray ? 0.5f : 0; }
+
+void UITutorialOverlay::OnFrame() {
+  if (!_targetRectTransform) return;
+  const Rect target = _targetRectTransform->ScreenRect();
+  const Vec2 screen = Screen::Size();
+  const Vec2 before = GetRect().Size() * target.Min() / screen;
+  const Vec2 after = GetRect().Size() * (1.f - target.Max() / screen);
+  overlayLeft->SetWidth(before.x);
+  overlayRight->SetWidth(after.x);
+  overlayTop->SetHeight(after.y);
+  overlayBottom->SetHeight(before.y);
+}
+
+}  // namespace pomvel::game
