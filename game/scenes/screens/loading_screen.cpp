@@ -12,7 +12,8 @@ Template LoadingScreen() {
                   Card({Heading() | Says("loading_catch_up"), ProgressBar("loading_bar", "bar_raspberry")}),
                   Spacer(),
               }) |
-         With<UILoadingScreen>([](UILoadingScreen& screen) { screen.BarInner = screen.Object().Descendant("loading_bar"); }) |
+         With<UILoadingScreen>(
+             [](UILoadingScreen& screen) { screen.BarInner = screen.Object().Descendant("loading_bar"); }) |
          Inactive();
 }
 

@@ -39,11 +39,12 @@ Widget MentorBox(std::string name, Widget content, Vec2 anchor, Vec2 offset) {
 }  // namespace
 
 Template TutorialMentor() {
-  return Layer("UITutorialMentor", {
-                                       MentorBox("mentor_small", Aside(), anchor::kTop, kBelowTheHud),
-                                       MentorBox("mentor_medium", Aside(), anchor::kBottom, kAboveTheMenu),
-                                       MentorBox("mentor_big", Address(), anchor::kCenter, {}),
-                                   }) |
+  return Layer("UITutorialMentor",
+               {
+                   MentorBox("mentor_small", Aside(), anchor::kTop, kBelowTheHud),
+                   MentorBox("mentor_medium", Aside(), anchor::kBottom, kAboveTheMenu),
+                   MentorBox("mentor_big", Address(), anchor::kCenter, {}),
+               }) |
          Root() | With<UITutorialMentor>();
 }
 

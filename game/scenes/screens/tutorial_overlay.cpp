@@ -23,7 +23,8 @@ void DimAroundTarget(ui::RectTransform& frame, float /*seconds*/) {
   const float top = overlay.overlayTop->Size().y;
   const float bottom = overlay.overlayBottom->Size().y;
   for (const Ref<ui::RectTransform>& side : {overlay.overlayLeft, overlay.overlayRight}) {
-    ui::RectTransform::Of(side->Object().Child(0)).SetInsetAndSize(Edge::kBottom, bottom, frame.Size().y - top - bottom);
+    ui::RectTransform::Of(side->Object().Child(0))
+        .SetInsetAndSize(Edge::kBottom, bottom, frame.Size().y - top - bottom);
   }
 }
 

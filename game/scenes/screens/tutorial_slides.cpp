@@ -7,7 +7,8 @@ namespace {
 
 /// `name` is the picture's, and the stem of the text keys.
 Widget Slide(const std::string& name) {
-  return Column({Title() | Says(name + "_title"), Centered(Picture(name)), Text() | Says(name + "_text")}).Renamed(name) |
+  return Column({Title() | Says(name + "_title"), Centered(Picture(name)), Text() | Says(name + "_text")})
+             .Renamed(name) |
          FadesIn() | Inactive();
 }
 

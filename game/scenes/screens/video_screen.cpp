@@ -14,7 +14,8 @@ constexpr float kHopsPerSecond = 5;
 
 Step Moves(std::function<Vec2(float seconds)> offsetAt) {
   return With<ui::Animator>([offsetAt](ui::Animator& animator) {
-    animator.Add({[offsetAt](ui::RectTransform& widget, float) { widget.Nudge = offsetAt(HouseVideo::Get().Elapsed()); }});
+    animator.Add(
+        {[offsetAt](ui::RectTransform& widget, float) { widget.Nudge = offsetAt(HouseVideo::Get().Elapsed()); }});
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
+#include "game/app/tutorial_click.h"
 #include "game/ui/framework/ui_close_on_click.h"
 #include "game/ui/framework/ui_event_on_click.h"
 #include "game/ui/framework/ui_popup.h"
@@ -62,6 +63,10 @@ Step OnClick(std::function<void(SceneObject&)> action) {
   return [action](SceneObject& object) {
     theme::FindOrAdd<ui::Button>(object).Clicked.Connect([action, &object] { action(object); });
   };
+}
+
+Step TellsTutorial(std::string clickType) {
+  return With<TutorialClick>([clickType](TutorialClick& click) { click.clickType = clickType; });
 }
 
 Step Untouchable() {

@@ -64,6 +64,9 @@ Step Lists(Widget row, std::string holder) {
   });
 }
 
+/// A click on the widget is reported to the tutorial.
+Step TellsTutorial(std::string clickType);
+
 /// Pointers pass through the widget and all below it.
 Step Untouchable();
 

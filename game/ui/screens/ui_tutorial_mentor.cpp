@@ -25,7 +25,8 @@ void UITutorialMentor::SetMentorText(MentorSize mentorSize, const std::string& m
   _uiRoot->UISetText("mentor_text", mentorText);
 }
 
-// The tutorial says the same thing several times a second. A box that stays is left alone, or its entrance would replay.
+// The tutorial says the same thing several times a second. A box that stays is left alone, or its entrance would
+// replay.
 void UITutorialMentor::ShowOnlyBox(const std::string& name) {
   const auto wanted = _uiRoot->EnumComponents<ui::RectTransform>(name).ToVector();
   for (const auto& box : _uiRoot->EnumComponents<ui::RectTransform>("mentor_parent")) {

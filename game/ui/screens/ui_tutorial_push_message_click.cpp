@@ -26,12 +26,9 @@ struct Place {
 
 /// Of those that fit, the last one wins.
 constexpr Place kBuildings[] = {
-    {"map1_area1_bldg1", "1", {17.29f, -53.69f}},
-    {"map1_area1_bldg1", "2", {20, -48}},
-    {"map1_area1_bldg1", "3", {38, -37}},
-    {"map1_area1_bldg1", "truck", {18, -52}},
-    {"map1_area1_bldg2", "", {54, -45}},
-    {"map1_area1_bldg3", "", {57, -55}},
+    {"map1_area1_bldg1", "1", {17.29f, -53.69f}}, {"map1_area1_bldg1", "2", {20, -48}},
+    {"map1_area1_bldg1", "3", {38, -37}},         {"map1_area1_bldg1", "truck", {18, -52}},
+    {"map1_area1_bldg2", "", {54, -45}},          {"map1_area1_bldg3", "", {57, -55}},
 };
 
 }  // namespace
