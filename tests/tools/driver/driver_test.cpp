@@ -70,7 +70,7 @@ TEST_F(Driver, ListsAndTapsWidgetsFromTheTopLeft) {
   SceneObject& button = SceneObject::Create("go", canvas);
   ui::RectTransform::Of(button).SetInsetAndSize(ui::Edge::kLeft, 10, 100);
   ui::RectTransform::Of(button).SetInsetAndSize(ui::Edge::kTop, 20, 50);
-  button.Add<ui::Image>();
+  button.Add<ui::Image>().IsSolid = true;
   int clicks = 0;
   button.Add<ui::Button>().Clicked.Connect([&] { ++clicks; });
 
@@ -82,7 +82,7 @@ TEST_F(Driver, ListsAndTapsWidgetsFromTheTopLeft) {
 
   const std::filesystem::path file = game.DataFolder() / "a shot.png";
   Play({"shot " + file.string()});
-  EXPECT_EQ(LoadPng(file).Whole(), (TexelRect{0, 0, 540, 960}));
+  EXPECT_EQ(LoadPng(file).Row(20)[10], 0xFFFFFFFF);
 }
 
 TEST_F(Driver, GivesEachLoggedLineOnce) {
