@@ -19,6 +19,7 @@
 #include "services/analytics/engine_analytics.h"
 #include "services/analytics/game_analytics.h"
 #include "services/analytics/social_events.h"
+#include "services/records/document.h"
 #include "services/storage/preferences.h"
 
 namespace pomvel::game {
@@ -173,7 +174,9 @@ void App::DoLoadLevel() {
       loadedLevelId.clear();
       Global::Instance()->DeInitCurrentLevel();
       WFConfig::Instance().CurrentLevel = nullptr;
-      throw LevelEntryError(Format("{0} can't be loaded: {1}", selectedLevelId, error.what()));
+      // A fault that shows only as the level is built lies in its configuration, but does not know that.
+      if (dynamic_cast<const DocumentError*>(&error)) throw LevelEntryError(error.what());
+      throw LevelEntryError(Format("Configs/{0}.yaml: {1}", selectedLevelId, error.what()));
     }
   }
   PomvelSingleton::Instance()->ActivateMask(selectedLevelId);

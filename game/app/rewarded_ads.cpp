@@ -15,15 +15,6 @@
 namespace pomvel::game {
 namespace {
 
-std::string Describe(const auto& value) { return ToText(value); }
-std::string Describe(const AdError& error) { return Format("{0} {1}", error.code, error.description); }
-std::string Describe(const AdPlacement& placement) { return placement.rewardName; }
-
-/// A handler that logs the event's name and values, and does nothing else.
-auto LogAs(std::string name) {
-  return [name](const auto&... values) { Log::Info((name + ... + (" " + Describe(values)))); };
-}
-
 void PayPremium(const Global& global) {
   const GlobalConfig& config = WFConfig::Instance().Global;
   const double reward = config.premiumShopAdPremiumReward;
@@ -62,17 +53,14 @@ void RewardedAds::OnStart() {
 void RewardedAds::OnEnable() {
   ListenToVideos();
   AdMediation& ads = AdMediation::Get();
-  ads.DemandOnlyOpened.Connect(*this, LogAs("RewardedVideoAdOpenedDemandOnlyEvent"));
-  ads.DemandOnlyClosed.Connect(*this, LogAs("RewardedVideoAdClosedDemandOnlyEvent"));
-  ads.DemandOnlyLoaded.Connect(*this, LogAs("RewardedVideoAdLoadedDemandOnlyEvent"));
-  ads.DemandOnlyRewarded.Connect(*this, LogAs("RewardedVideoAdRewardedDemandOnlyEvent"));
-  ads.DemandOnlyClicked.Connect(*this, LogAs("RewardedVideoAdClickedDemandOnlyEvent"));
-  ads.DemandOnlyShowFailed.Connect(*this, LogAs("RewardedVideoAdShowFailedDemandOnlyEvent"));
-  ads.DemandOnlyLoadFailed.Connect(*this, LogAs("RewardedVideoAdLoadFailedDemandOnlyEvent"));
-  ads.ImpressionSuccess.Connect(*this, [](const AdImpression& impression) {
-    LogAs("ImpressionSuccessEvent")(impression);
-    LogAs("ImpressionSuccessEvent")(impression.AllData());
-  });
+  ads.DemandOnlyOpened.Connect(*this, RewardedVideoAdOpenedDemandOnlyEvent);
+  ads.DemandOnlyClosed.Connect(*this, RewardedVideoAdClosedDemandOnlyEvent);
+  ads.DemandOnlyLoaded.Connect(*this, RewardedVideoAdLoadedDemandOnlyEvent);
+  ads.DemandOnlyRewarded.Connect(*this, RewardedVideoAdRewardedDemandOnlyEvent);
+  ads.DemandOnlyClicked.Connect(*this, RewardedVideoAdClickedDemandOnlyEvent);
+  ads.DemandOnlyShowFailed.Connect(*this, RewardedVideoAdShowFailedDemandOnlyEvent);
+  ads.DemandOnlyLoadFailed.Connect(*this, RewardedVideoAdLoadFailedDemandOnlyEvent);
+  ads.ImpressionSuccess.Connect(*this, ImpressionSuccessEvent);
 }
 
 // Listening twice would pay twice, so each handler replaces the one before it.
@@ -82,18 +70,18 @@ void RewardedAds::ListenToVideos() {
     signal.Connect(*this, handler);
   };
   AdMediation& ads = AdMediation::Get();
-  listen(ads.RewardedVideoOpened, LogAs("RewardedVideoAdOpenedEvent"));
-  listen(ads.RewardedVideoClosed, LogAs("RewardedVideoAdClosedEvent"));
-  listen(ads.RewardedVideoAvailabilityChanged, LogAs("RewardedVideoAvailabilityChangedEvent"));
-  listen(ads.RewardedVideoStarted, LogAs("RewardedVideoAdStartedEvent"));
-  listen(ads.RewardedVideoEnded, LogAs("RewardedVideoAdEndedEvent"));
-  listen(ads.RewardedVideoShowFailed, LogAs("RewardedVideoAdShowFailedEvent"));
-  listen(ads.RewardedVideoClicked, LogAs("RewardedVideoAdClickedEvent"));
+  listen(ads.RewardedVideoOpened, RewardedVideoAdOpenedEvent);
+  listen(ads.RewardedVideoClosed, RewardedVideoAdClosedEvent);
+  listen(ads.RewardedVideoAvailabilityChanged, RewardedVideoAvailabilityChangedEvent);
+  listen(ads.RewardedVideoStarted, RewardedVideoAdStartedEvent);
+  listen(ads.RewardedVideoEnded, RewardedVideoAdEndedEvent);
+  listen(ads.RewardedVideoShowFailed, RewardedVideoAdShowFailedEvent);
+  listen(ads.RewardedVideoClicked, RewardedVideoAdClickedEvent);
   listen(ads.RewardedVideoRewarded, [this](const AdPlacement& placement) { RewardedVideoAdRewardedEvent(placement); });
 }
 
 void RewardedAds::OnPause(bool isPaused) {
-  LogAs("OnApplicationPause")(isPaused);
+  Note("OnApplicationPause", isPaused);
   AdMediation::Get().OnApplicationPause(isPaused);
 }
 
@@ -127,7 +115,7 @@ void RewardedAds::PayoutReward(std::string_view placementId) {
 }
 
 void RewardedAds::RewardedVideoAdRewardedEvent(const AdPlacement& placement) {
-  LogAs("RewardedVideoAdRewardedEvent")(placement.rewardAmount, placement.rewardName);
+  Note(__func__, placement.rewardAmount, placement.rewardName);
   PayoutReward(_currentPlacementId);
   AttributionEvents::Instance()->AdView(placement.name, _currentPlacementId, placement.ToString());
 }

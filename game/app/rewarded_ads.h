@@ -4,16 +4,13 @@
 #include <string_view>
 
 #include "engine/scene/scene_behaviour.h"
+#include "game/app/ad_event_log.h"
 #include "game/app/reward_request.h"
-
-namespace pomvel {
-struct AdPlacement;
-}
 
 namespace pomvel::game {
 
 /// Shows rewarded videos, and pays for the placement asked for last when the service says that one was watched.
-class RewardedAds final : public SceneBehaviour {
+class RewardedAds final : public SceneBehaviour, public AdEventLog {
  public:
   /// Every placement is ready and pays at once. Cleared at the start.
   bool testMode = false;

@@ -187,7 +187,9 @@ std::string Tutorial::Serialize() {
 
 void Tutorial::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
+  const auto stepBefore = GetCurrentTutorialStepId();
   TutorialStepMap = Persist::DictZip(record.TutorialStepKeys, record.TutorialStepValues);
+  if (GetCurrentTutorialStepId() != stepBefore) _subStepId = _solvedAmount = 0;
   for (auto& [id, entry] : TutorialStepMap) entry.config = _tutorialConfig->TryGet(id);
 }
 

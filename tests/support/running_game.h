@@ -76,6 +76,13 @@ class RunningGame : public testing::Test {
     Boot();
     if (AppState() == State::AGB) Context().UIWelcome->OnClick();
   }
+  /// The same, but no frame runs once the level is loaded: the terms are asked for again, to hold the game back.
+  void LoadOnly(double secondsAway = 0) {
+    Open(secondsAway);
+    Stored().SetInt("agb", 0);
+    Boot();
+    Context().UIWelcome->OnClick();
+  }
   void Enter(const std::string& levelId) {
     App::Instance()->OnBack();
     game->RunFrame();

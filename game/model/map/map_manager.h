@@ -44,7 +44,13 @@ class MapManager final : public SceneBehaviour {
 
   template <class T>
   static void PersistVisitor(const std::function<void(Persist::ISerializable&)>& action) {
-    for (const Ref<T>& object : Scene::Current().FindAll<T>()) action(*object);
+    if constexpr (requires { T::Instances(); }) {  // A registry spares the search through all of a level's scenery.
+      for (auto& instance : T::Instances()) {
+        if (T* object = dynamic_cast<T*>(&instance)) action(*object);
+      }
+    } else {
+      for (const Ref<T>& object : Scene::Current().FindAll<T>()) action(*object);
+    }
   }
 
   // A factory throws when the scene has no such manager, or the level no such configuration.

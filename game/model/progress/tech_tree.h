@@ -45,6 +45,8 @@ class TechTree final : public SimulationObject, public Persist::Manager<"TechTre
   /// Empties the tree for a level's start.
   void Init();
 
+  /// The map is a member, and so is never missing.
+  void EnsureTechMap() {}
   TechData& GetOrCreateTech(std::string_view id) { return TechMap[id]; }
   NamedRegisters& GetVariables(const TechData& tech, int levelAdd) const;
   /// Buys one level of a tech that has a state, if the player can pay. Its parent is the screen's business.

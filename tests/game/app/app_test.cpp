@@ -82,7 +82,7 @@ TEST_F(AppFlow, AClockSetBackEarnsNothingAndLosesNothing) {
   App::Instance()->DoFinishTutorial();
   Pass(35);
   const double coins = Stock("coin");
-  Play(-100'000);
+  LoadOnly(-100'000);
   EXPECT_EQ(AppState(), State::SIMULATING);
   EXPECT_EQ(Stock("coin"), coins);
 }
@@ -244,6 +244,12 @@ TEST_F(AppFlow, ABadMapStopsTheEntryAndLeavesTheSaves) {
   EXPECT_EQ(Stored().GetString("level0_state"), save);
 
   content.Write("Maps/level0.json", map);
+  WFConfig::Instance().Levels.at("level0").eras.at("era1").train = "sledge";
+  Context().UILevelSelection->LoadLevel("level0");
+  EXPECT_THAT(Info(), testing::AllOf(HasSubstr("Configs/level0.yaml"), HasSubstr("sledge")));
+  EXPECT_EQ(Stored().GetString("level0_state"), save);
+
+  WFConfig::Instance().Levels.at("level0").eras.at("era1").train = "cart";
   Context().UILevelSelection->LoadLevel("level0");
   EXPECT_EQ(AppState(), State::SIMULATING);
 }

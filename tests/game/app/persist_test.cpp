@@ -70,10 +70,9 @@ TEST_F(Saves, SplitTheObjectsBetweenLevelAndGlobalInTheOrderOfTheirTypes) {
 
 TEST_F(Saves, GiveBackEverySavedField) {
   PlayALittle();
-  Open();
+  App::Instance()->DoSave();
   const Records before[] = {Read("level0_state"), Read("global_state")};
-  // With no frame time, nothing moves between the load and the next save.
-  while (!App::Instance() || !App::Instance()->IsSimulating()) game->RunFrame(0);
+  LoadOnly();
   App::Instance()->DoSave();
   const Records after[] = {Read("level0_state"), Read("global_state")};
 
