@@ -141,7 +141,10 @@ TEST_F(StorageLists, Filter) {
 
 TEST_F(StorageLists, ShowRatesPerMinute) {
   list.ShowStats = true;
-  EXPECT_THAT(Rows(), testing::AllOf(testing::SizeIs(3), testing::Each("0 /min")));
+  WFConfig::Instance().Global.statsBinTimeout = 5;
+  stock.Inc(1, "egg", 2.5, false);
+  stock.CheckStats(10);
+  EXPECT_THAT(Rows(), ElementsAre("0 /min", "30 /min", "0 /min"));
 }
 
 TEST_F(StorageLists, NeverKeepAnAmountThatHasChanged) {
