@@ -35,7 +35,10 @@ void NamedRegisters::Set(const NamedRegisters& other) {
 void NamedRegisters::Clear() { std::ranges::fill(values, 0); }
 
 Generator<QNTuple<std::string, double>> NamedRegisters::EnumNameValue() const {
-  for (int idx = 0; idx < std::ssize(values); ++idx) co_yield QNTuple<std::string, double>(NameOf(idx), values[idx]);
+  for (int idx = 0; idx < std::ssize(values); ++idx) {
+    const QNTuple entry{NameOf(idx), values[idx]};  // Named, because g++ 12 mishandles an aggregate made in a co_yield.
+    co_yield entry;
+  }
 }
 
 void NamedRegisters::GrowToHold(int idx) {

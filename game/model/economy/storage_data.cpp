@@ -64,7 +64,10 @@ Ref<const GlobalConfig::Resource> StorageData::FirstNonEmptyResource() const {
 }
 
 Generator<QNTuple<std::string, double>> StorageData::EnumAll() const {
-  for (const auto& [id, amount] : _resourceIdAmountMap) co_yield QNTuple<std::string, double>(id, amount);
+  for (const auto& [id, amount] : _resourceIdAmountMap) {
+    const QNTuple entry{id, amount};  // Named, because g++ 12 mishandles an aggregate made in a co_yield.
+    co_yield entry;
+  }
 }
 
 StorageData StorageData::CloneAmounts() const {

@@ -1,0 +1,78 @@
+#include "game/model/economy/storage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+
+namespace pomvel::game {
+namespace {
+
+class Storages : public testing::Test {
+ protected:
+  std::pair<double, double> Rates() const {
+    Amounts inc;
+    Amounts dec;
+    stock.ReadStorageStats(inc, dec);
+    return {inc["egg"], dec["egg"]};
+  }
+
+  Engine engine;
+  StorageData stock{{"egg", "milk"}};
+};
+
+TEST_F(Storages, ComparesPricesToFourPlaces) {
+  const std::tuple<double, double, bool> cases[] = {
+      {9.99995, 10, true}, {9.99994, 10, false}, {0, 0, true}, {NAN, 1, true}, {1e305, 2e305, false}};
+  for (const auto& [held, price, isEnough] : cases) {
+    stock.Set("coin", held);
+    EXPECT_EQ(stock.HasAtLeast({{"coin", price}, {"never_held", 0}}), isEnough) << held;
+  }
+}
+
+TEST_F(Storages, KeepsOrderAndDebtsAndCountsItsWrites) {
+  stock.Set("coin", 30);
+  EXPECT_EQ(stock.Inc(0, "coin", -50, false), -20);
+  stock.Inc(0, {{"cake", 0}, {"egg", 2}}, 3);
+  EXPECT_EQ(stock.FirstNonEmptyResourceId(), "egg");
+
+  Amounts content;
+  stock.ReadStorageContent(content);
+  EXPECT_EQ(content, (Amounts{{"coin", -20}, {"cake", 0}, {"egg", 6}, {"milk", 0}}));
+  EXPECT_EQ(stock.EnumAll().ToVector().back(), QNTuple(std::string("egg"), 6.0));
+  EXPECT_EQ(stock.CloneAmounts().StorageVersion(), 1);
+  stock.Clear();
+  EXPECT_EQ(stock.StorageVersion(), 4);
+}
+
+TEST_F(Storages, RatesAreThoseOfTheLastFinishedBin) {
+  stock.Inc(10, "egg", 30, false);
+  stock.Inc(200, "egg", -15, false);
+  stock.Inc(200, "egg", 1000, /*ignoreStats=*/true);
+  stock.CheckStats(300);
+  EXPECT_EQ(Rates(), std::pair(0.0, 0.0));
+
+  stock.CheckStats(1000);  // The next bin starts at 900.
+  stock.CheckStats(1200);
+  EXPECT_EQ(Rates(), std::pair(0.1, -0.05));
+  stock.CheckStats(1201);
+  EXPECT_EQ(Rates(), std::pair(0.0, 0.0));
+  stock.CheckStats(1e300);  // Must not count its way there.
+}
+
+TEST_F(Storages, SavesItsAmountsAsTwoLists) {
+  Storage& storage = SceneObject::Create().Add<Storage>();
+  storage.Set({{"coin", 120.5}, {"cash", 7.25}});
+  const std::string saved = storage.Serialize();
+  EXPECT_EQ(saved, R"({"ResourceIdAmountMapKeys":["coin","cash"],"ResourceIdAmountMapValues":[120.5,7.25]})");
+
+  EXPECT_ANY_THROW(storage.Deserialize(R"({"ResourceIdAmountMapKeys":["coin"],"ResourceIdAmountMapValues":[]})"));
+  EXPECT_EQ(storage.Serialize(), saved);
+  storage.Deserialize(R"({"ResourceIdAmountMapKeys":["coin"]})");
+  EXPECT_TRUE(storage._storage.GetAll().empty());
+}
+
+}  // namespace
+}  // namespace pomvel::game

@@ -1,0 +1,154 @@
+#include "engine/render/sprite_renderer.h"
+#include "game/app/debugger.h"
+#include "game/model/map/area.h"
+#include "game/model/map/map_manager.h"
+#include "game/model/map/train_visual.h"
+#include "game/model/progress/achievements.h"
+#include "tests/game/model/small_level.h"
+
+namespace pomvel::game {
+namespace {
+
+class LevelMap : public SmallLevel {
+ protected:
+  LevelMap() { map.Load("level0"); }
+
+  static Area& area() { return *Area::Instances().begin(); }
+
+  void Respawn() {
+    Context().MapManager->DeInit();
+    Context().MapManager->Init(map);
+  }
+
+  /// In the order of a catch-up, and then in the order of a save.
+  static std::vector<std::string> BuildingRecords() {
+    std::vector<std::string> records;
+    for (SimulationObject& object : SimulationObject::Instances()) {
+      if (auto* building = dynamic_cast<UpgradeAndLockable*>(&object)) records.push_back(building->Serialize());
+    }
+    MapManager::PersistVisitor<UpgradeAndLockable>([&](auto& building) { records.push_back(building.GetPersistId()); });
+    return records;
+  }
+
+  MapLoader map;
+};
+
+TEST_F(LevelMap, SkipsWhatIsNotConfiguredAndConnectsATieToTheEarlierNode) {
+  map.data.Nodes.push_back({{10, 0, 0}, "mill"});
+  map.data.Nodes.push_back({{10, 0, 0}, "old_mine_001"});
+  Level().nodes["old_mine_001"] = Level().nodes.at("farm");
+  Respawn();
+  EXPECT_THAT(TakeLogged("warning"), testing::Contains("no config for node mill"));
+  EXPECT_EQ(line("line_farm").To->Name, "farm");
+  EXPECT_EQ(node("old_mine_001").Config->markerOffset, Vec3(4.25f, -4.73f, 0));
+}
+
+TEST_F(LevelMap, RecycledObjectsStartAsNewOnesDo) {
+  Respawn();
+  const std::vector<std::string> whenNew = BuildingRecords();
+
+  OpenTheChain();
+  Level().nodes.at("farm").markerOffset = {3, 3, 0};
+  PlayFor(25);
+  Level().nodes.at("farm").markerOffset = {};
+  for (const auto& building : Scene::Current().FindAll<UpgradeAndLockable>()) building->PremiumUpgradeActive = true;
+  node("farm").QueueSpawnNumber(1, "egg");
+
+  // A smaller level in between hands the objects out in another order.
+  const MapLoader::Data whole = map.data;
+  map.data.Nodes.resize(2);
+  map.data.Transports = {whole.Transports[1]};
+  Respawn();
+  map.data = whole;
+  Respawn();
+
+  EXPECT_EQ(BuildingRecords(), whenNew);
+  for (const Ref<Node>& reused : Scene::Current().FindAll<Node>()) {
+    EXPECT_FALSE(reused->PremiumUpgradeActive);
+    EXPECT_EQ(reused->floatingNumbersQueue.Count(), 0);
+    EXPECT_EQ(reused->Marker->GetTransform().LocalPosition(), Vec3(0));
+  }
+  for (const Ref<Transport>& reused : Scene::Current().FindAll<Transport>()) {
+    EXPECT_FALSE(reused->DestinationNode);
+    EXPECT_EQ(reused->TrainVisuals.at(0)->FrontSprite->Tint, colors::kWhite);
+  }
+
+  game->RunFrame();
+  const std::size_t settledCount = Scene::Current().ObjectCount();
+  Respawn();
+  game->RunFrame();
+  EXPECT_EQ(Scene::Current().ObjectCount(), settledCount);
+}
+
+TEST_F(LevelMap, ARecycledNodeForgetsItsLine) {
+  map.data.Transports.clear();
+  Respawn();
+  EXPECT_FALSE(node("farm").NearestTransport);
+  GameTime::NewResimulate(100);
+  EXPECT_EQ(node("farm").OutputStorage(), 100);
+}
+
+TEST_F(LevelMap, SavingAndStartingAgainGivesBackEveryField) {
+  OpenTheChain();
+  node("farm").Level = 4;
+  node("bakery").EraLevel = line("line_shop").EraLevel = 2;
+  PlayFor(55);
+  Clock().Speed = 0;
+  // A train is put back at its station, which is no difference to one that stands there.
+  for (const auto& train : Scene::Current().FindAll<Transport>())
+    train->ConnectToNodes(Scene::Current().FindAll<Node>());
+  const std::vector<std::string> saved = BuildingRecords();
+  const double time = Clock().CurrentTime;
+  App::Instance()->DoSave();
+
+  Respawn();
+  Clock().Init();
+  ASSERT_NE(BuildingRecords(), saved);
+  ASSERT_TRUE(Context().Persist->Load(Level().persistPrefix));
+  EXPECT_EQ(BuildingRecords(), saved);
+  EXPECT_EQ(std::pair(Clock().CurrentTime, Clock().Speed), std::pair(time, 0.0));
+}
+
+TEST_F(LevelMap, ASavedLineThatIsNotOnTheMapStaysOutOfTheWay) {
+  const std::string record = line("line_farm").Serialize();
+  map.data.Transports.clear();
+  Respawn();
+  Context().MapManager->PersistFactoryTransport({"line_farm", "Transport", "line_farm", record});
+  line("line_farm").FinishDeserialization();
+  PlayFor(1);
+  EXPECT_EQ(line("line_farm").Simulate(100, true), std::nullopt);
+}
+
+TEST_F(LevelMap, AnAreaOpensForItsRequirementsAndItsPriceAndStaysOpen) {
+  EXPECT_TRUE(node("dairy").IsHidden && line("line_dairy").IsHidden);
+  EXPECT_FALSE(node("farm").IsHidden);
+  EXPECT_FALSE(area().CanUnlock(true));
+  Produced().Set("egg", 20);
+  EXPECT_TRUE(area().CanUnlock(true));
+  area().DoUnlock();
+  EXPECT_TRUE(area().Visible);
+
+  Purse().Set("coin", 1200);
+  area().DoUnlock();
+  area().DoUnlock();
+  EXPECT_EQ(Coins(), 700);
+  for (const char* when : {"at once", "after a restart"}) {
+    EXPECT_FALSE(area().Visible || area().CloudsVisual || node("dairy").IsHidden) << when;
+    EXPECT_EQ(Context().Achievements->CurrentEraLevel, 2) << when;
+    Play();
+  }
+  EXPECT_THAT(Events("engine-analytics", "unlockArea"), ElementsAre("unlockArea {id:area2}"));
+}
+
+TEST_F(LevelMap, TheDevelopersSwitchOpensAnAreaForNothing) {
+  const auto debugger = PomvelDebugger::Debugger::Instance();
+  debugger->activate = true;
+  debugger->SetCurrentEraLevel = 1;
+  area().DoUnlock();
+  EXPECT_FALSE(area().Visible);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_EQ(Context().Achievements->CurrentEraLevel, 1);
+}
+
+}  // namespace
+}  // namespace pomvel::game
