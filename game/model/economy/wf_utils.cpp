@@ -78,4 +78,13 @@ std::string ToUpperFirstLetter(std::string_view source) {
   return text;
 }
 
+std::string ToUpper(std::string_view source) {
+  std::string text(source);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string letter = ToUpperFirstLetter(std::string_view(text).substr(i, 2));
+    text.replace(i, letter.size(), letter);
+  }
+  return text;
+}
+
 }  // namespace pomvel::game::WFUtils

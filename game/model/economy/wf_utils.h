@@ -32,7 +32,8 @@ bool NearlyEqual(double a, double b, double epsilon);
 /// Opens a new mail in the player's mail program.
 void SendEmail(std::string_view email, std::string_view subject, std::string_view body);
 std::string EscapeURL(std::string_view url);
-/// Knows the letters of the western European languages.
+// Both know the letters of the western European languages.
 std::string ToUpperFirstLetter(std::string_view source);
+std::string ToUpper(std::string_view source);
 
 }  // namespace pomvel::game::WFUtils

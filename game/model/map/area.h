@@ -9,6 +9,7 @@
 #include "game/model/config/level_config.h"
 #include "game/model/config/variables.h"
 #include "game/model/map/tap.h"
+#include "game/ui/framework/ui_popup_data_source.h"
 #include "kit/core/qn_listed_behaviour.h"
 
 namespace pomvel {
@@ -23,7 +24,7 @@ class UpgradeAndLockable;
 /// A rectangle of the map under clouds, which hide the buildings in it. Unlocking it reveals them and opens an era.
 ///
 /// The rules are in game/model/map; the badge, the popup and taps are in game/ui/world.
-class Area final : public QNListedBehaviour<Area>, public IVariables, public Persist::ISerializable, public ITap {
+class Area final : public QNListedBehaviour<Area>, public IVariables, public Persist::ISerializable, public ITap, public UIPopupDataSource {
  public:
   struct Data {
     std::string Name;
@@ -83,10 +84,16 @@ class Area final : public QNListedBehaviour<Area>, public IVariables, public Per
 
   // The screen half.
 
+  void OnEnable() override;
+  void OnFrame() override;
   void OnTap() override;
   void OnTapRaw(const Finger& finger);
   void ResetInWorldUI();
+  void RefreshInWorldUI();
   void DespawnInWorldUI();
+
+  void RefreshUIPopup(UIPopup& popup, UIRoot& root) override;
+  void OnPopupUIEvent(std::string_view command, bool firstRun) override;
 
  private:
   void SetHiddenBelow(std::span<const Ref<UpgradeAndLockable>> buildings, bool isHidden);

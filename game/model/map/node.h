@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/model/map/upgrade_and_lockable.h"
+#include "game/ui/framework/ui_popup_data_source.h"
 #include "kit/core/qn_queue.h"
 #include "kit/core/qn_tuple.h"
 
@@ -14,7 +15,7 @@ class Transport;
 
 /// A building: a producer or a refinery, which works in timed batches, or a station, which stores or sells what the
 /// trains bring. A batch takes its input from the stock when it starts, and goes into the own storage when it ends.
-class Node final : public UpgradeAndLockable {
+class Node final : public UpgradeAndLockable, public UIPopupDataSource {
  public:
   struct Data {
     bool IsLocked = false;
@@ -122,7 +123,21 @@ class Node final : public UpgradeAndLockable {
 
   // The screen half.
 
+  void OnEnable() override;
+  void OnTap() override;
+  /// Gives the tap area the outline and the place that fit the building's picture.
+  Routine ClickAreaInSeconds();
+
+  Template GetInWorldUITemplate() const override;
+  void RefreshUILocked() override;
   void RefreshUI() override;
+  std::string GetProductionInfoText(int levelAdd) override;
+  std::string GetProductionAddInfoText(int levelAdd) override;
+  std::string GetLevelText() const override;
+
+  void RefreshUIPopup(UIPopup& popup, UIRoot& root) override;
+  void OnPopupUIEvent(std::string_view command, bool firstRun) override;
+
   void QueueSpawnNumber(double amount, std::string resourceId);
   void SpawnNumber(double amount, const std::string& resourceId);
 

@@ -15,7 +15,7 @@ class TrainVisual;
 
 /// A railway line between two nodes, with one train whose cargo is the line's `Storage`. The train never waits for
 /// goods: it unloads, takes what there is, and leaves. It stands still while the line or either end is locked.
-class Transport final : public UpgradeAndLockable {
+class Transport final : public UpgradeAndLockable, public UIPopupDataSource {
  public:
   using NodeType = TrainKind;
 
@@ -118,7 +118,13 @@ class Transport final : public UpgradeAndLockable {
 
   // The screen half.
 
+  void OnTap() override;
   void RefreshUI() override;
+  std::string GetProductionInfoText(int levelAdd) override;
+  std::string GetProductionAddInfoText(int levelAdd) override;
+
+  void RefreshUIPopup(UIPopup& popup, UIRoot& root) override;
+  void OnPopupUIEvent(std::string_view command, bool firstRun) override;
 
  private:
   void Cleanup() override;

@@ -10,6 +10,7 @@
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage_data.h"
 #include "game/model/map/tap.h"
+#include "game/model/map/train_kind.h"
 #include "game/model/time/simulation_object.h"
 #include "game/ui/framework/ui_event_in_world_visible.h"
 
@@ -110,12 +111,32 @@ class UpgradeAndLockable : public SimulationObject,
   void OnUIEventInWorldVisible() override { ResetInWorldUI(); }
   virtual void OnTapRaw(const Finger& finger);
 
+  /// Swaps the badge for the one that fits the building now, if any, and fills it.
   void ResetInWorldUI();
+  bool IsInWorldUIVisible() const;
+  virtual Template GetInWorldUITemplate() const { return InWorldUITemplate; }
   virtual void RefreshUILocked();
   virtual void RefreshUI() = 0;
+
+  /// The rate, and what it would gain, were the building `levelAdd` levels higher.
+  virtual std::string GetProductionInfoText(int /*levelAdd*/) { return {}; }
+  virtual std::string GetProductionAddInfoText(int /*levelAdd*/) { return {}; }
+  virtual std::string GetLevelText() const { return initialized && !IsLocked ? std::to_string(Level) : ""; }
+
+  /// On the map, at the building.
   void SpawnPFX(const std::string& pfx);
+  /// Both in the middle of the screen.
   void SpawnUIPFX(const std::string& pfx);
   void SpawnUIFloatingNumber(const std::string& resourceId, double amount);
+
+  // For a template's own buttons.
+  bool IsUIDetailsVisible() const { return false; }
+  bool CanUIContentUpgrade() { return CanUpgrade(false); }
+  void DoUIContentUpgrade() { DoUpgrade(false); }
+  void DoUIContentUnlock() { DoUnlock(false); }
+  void RefreshLevelAndLock() {}
+  void RefreshProductionInfo() {}
+  SceneObject& GetContentSceneObject() const { return Object(); }
 
  protected:
   void Init(LevelConfig::UpgradeAndLockable& configuration);
@@ -143,12 +164,20 @@ class UpgradeAndLockable : public SimulationObject,
   /// An empty name plays nothing.
   static void PlaySound(const std::string& name);
 
+  /// Whether it has a rate to speak of.
+  bool IsOpen() const { return config && initialized && !IsHidden && !IsLocked; }
+  /// The marker, or else the building's own object.
+  SceneObject& MarkerOrSelf() const { return Marker ? *Marker : Object(); }
+  /// Opens the popup for the building's next era.
+  void OfferEraUpgrade(TrainKind kind);
+
   bool initialized = false;
 
  private:
   bool IsForSale() const { return config && !config->disableUpgradingAndUnlocking; }
   bool TryToPayPremiumUpgrade();
   void Retire();
+  void DespawnInWorldUI();
 
   Amounts tmpDict;
   /// The lock state that the badge was built for.

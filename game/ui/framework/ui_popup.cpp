@@ -8,6 +8,7 @@ namespace pomvel::game {
 
 void UIPopup::Show(Ref<UIPopupDataSource> source) {
   Source = source;
+  shownInFrame_ = Time::Frame();
   Object().SetActive(true);
   Global::Instance()->EventTracker->TrackEvent(GameEvent::POPUP_OPEN, Object().Name());
 }
