@@ -1,37 +1,35 @@
 #include "game/scenes/level_scenery.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/physics/collider_2d.h"
-#include "engine/render/sprite_renderer.h"
-#include "game/app/assets/asset_manager.h"
 #include "game/app/pomvel_singleton.h"
+#include "game/scenes/world/world_picture.h"
+#include "game/ui/world/map_popup.h"
 
 namespace pomvel::game {
 namespace {
 
+constexpr float kGroundDepth = 10;
+constexpr float kSelectionDepth = 4;
 constexpr float kMaskDepth = -6;
 constexpr int kOutlineCount = 13;
 
-/// Asks for its sprite only when it is first shown, by which time the scene has its asset manager.
-class NamedSprite final : public SceneBehaviour {
- public:
-  std::string Name;
+/// A ring on the ground, under whatever stands there.
+Template Selection() { return Template("Selection", {WorldPicture("selection") | At({0, 0, kSelectionDepth})}) | Inactive(); }
 
-  void OnEnable() override { Object().Find<SpriteRenderer>()->SetSprite(AssetManager::Instance()->GetSprite(Name)); }
-};
-
-Template Picture(const std::string& name) {
-  return Template(name) | With<SpriteRenderer>() |
-         With<NamedSprite>([name](NamedSprite& sprite) { sprite.Name = name; });
+Template Ground() {
+  return Template("Ground") | At({0, 0, kGroundDepth}) | With<GroundClickarea>() |
+         With<CircleCollider2D>([](CircleCollider2D& all) { all.Radius = std::numeric_limits<float>::infinity(); });
 }
 
 /// Banks of mist down both sides of the island.
 Template Mask(const std::string& sprite) {
   std::vector<Template> banks;
   for (const float x : {-7, 79}) {
-    for (const float y : {-62, -32, -2, 28, 58}) banks.push_back(Picture(sprite) | At({x, y, kMaskDepth}));
+    for (const float y : {-62, -32, -2, 28, 58}) banks.push_back(WorldPicture(sprite) | At({x, y, kMaskDepth}));
   }
   return Template(sprite, banks) | Inactive();
 }
@@ -72,7 +70,8 @@ void FillLevelData(PomvelSingleton& data) {
 Template LevelScenery() {
   return Template("LevelScenery",
                   {
-                      Picture("selection").Renamed("Selection") | Inactive(),
+                      Selection(),
+Ground(),
                       Template("Masks", {Mask("level_mask0"), Mask("level_mask1"), Mask("level_mask2")}),
                       Template("Outlines", std::vector(kOutlineCount, Outline())) | Inactive(),
                   }) |

@@ -32,6 +32,7 @@
 #include "game/scenes/level_scenery.h"
 #include "game/scenes/main_canvas.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/world/effects.h"
 #include "game/scenes/world_templates.h"
 #include "kit/core/qn_object_recycler.h"
 

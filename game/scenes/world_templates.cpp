@@ -9,6 +9,9 @@
 #include "game/model/map/polyline_gizmo.h"
 #include "game/model/map/train_visual.h"
 #include "game/model/map/transport.h"
+#include "game/scenes/world/badges.h"
+#include "game/scenes/world/world_picture.h"
+#include "game/ui/world/map_taps.h"
 #include "game/ui/world/track_bed.h"
 
 namespace pomvel::game {
@@ -33,32 +36,41 @@ Template NodeObject() {
   // The tap area and its anchor are found by their places, 6 and 5.
   return Template("node",
                   {Template("marker"), Template("spare1"), Template("spare2"), Template("spare3"), Template("spare4"),
-                   Template("anchor"), Template("tap_area") | TapCircle(kBuildingTapRadius)}) |
+                   Template("anchor"), Template("tap_area") | TapCircle(kBuildingTapRadius) | With<NodeClickarea>()}) |
          TapCircle(kBuildingTapRadius) | With<PolylineGizmo>() |
-         With<Node>([](Node& node) { node.Marker = node.Object().Descendant("marker"); }) | Inactive();
+         With<Node>([production = ProductionBadge(), refinery = RefineryBadge(), station = StationBadge(), locked = LockedBuildingBadge()](Node& node) {
+    node.Marker = node.Object().Descendant("marker");
+    node.InWorldUITemplate = node.InWorldUITemplateProduction = production;
+    node.InWorldUITemplateRefinery = refinery;
+    node.InWorldUITemplateStation = station;
+    node.InWorldUITemplateLocked = locked;
+  }) | Inactive();
 }
 
 Template TrainObject() {
-  return Template("train", {Template("shadow") | With<SpriteRenderer>()}) | With<SpriteRenderer>() |
-         TapCircle(kTrainTapRadius, {0, 0.4f}) | With<TrainVisual>([](TrainVisual& train) {
+  return Template("train", {WorldPicture("train_shadow")}) | With<SpriteRenderer>() |
+         TapCircle(kTrainTapRadius, {0, 0.4f}) | With<TransportClickarea>() | With<TrainVisual>([](TrainVisual& train) {
            train.FrontSprite = train.Object().Find<SpriteRenderer>();
-           train.shadowTransform = train.Object().Descendant("shadow");
+           train.shadowTransform = train.Object().Descendant("train_shadow");
          });
 }
 
 Template LineObject() {
   return Template("transport", {Template("marker")}) | TapCircle(0) | With<PolylineGizmo>() | With<TrackBed>() |
-         With<Transport>([train = TrainObject()](Transport& line) {
+         With<Transport>([train = TrainObject(), badge = LineBadge(), locked = LockedLineBadge()](Transport& line) {
            line.Marker = line.Object().Descendant("marker");
            line.TrainVisualTemplate = train;
+ line.InWorldUITemplate = badge;
+ line.InWorldUITemplateLocked = locked;
          }) |
          Inactive();
 }
 
 Template AreaObject() {
-  return Template("area", {Template("marker")}) | With<Area>([](Area& area) {
+  return Template("area", {Template("marker")}) | With<Area>([badge = AreaBadge()](Area& area) {
            area.Marker = area.Object().Descendant("marker");
-           area.CloudsTemplate = MapSprite("clouds");
+           area.CloudsTemplate = WorldPicture("clouds");
+ area.InWorldUITemplate = badge;
            area.CloudsOffset = {0, 0, -5};
          }) |
          Inactive();
@@ -74,7 +86,5 @@ void WireMapManager(MapManager& manager) {
   manager.AreaTemplate = AreaObject();
   manager.ArtOffset = {0, 0, -2};  // That of the trains, which thereby pass behind and before the scenery.
 }
-
-std::vector<Template> NamedTemplates() { return {}; }
 
 }  // namespace pomvel::game

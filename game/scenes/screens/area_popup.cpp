@@ -1,8 +1,23 @@
 #include "game/scenes/screens/screens.h"
-#include "game/ui/framework/ui_popup.h"
+#include "game/scenes/theme/blocks.h"
+#include "game/scenes/world/popup_parts.h"
 
 namespace pomvel::game {
 
-Template AreaPopup() { return Template("UIPopupArea") | With<UIPopup>() | Inactive(); }
+Template AreaPopup() {
+  const Widgets requirement = {
+      Picture("icon_clock", 40),
+      Note() | Says("area_requirement") | LeftAligned() | Width(270),
+      Spacer(),
+      Heading("requirement_year"),
+      Picture("icon_tick", 32) | Named("requirement_fulfilled_icon"),
+  };
+  const Widgets content = {
+      PopupHeader({Text() | Says("area_text") | LeftAligned()}),
+      Strip(requirement) | Named("requirement"),
+      UpgradeButton(),
+  };
+  return MapSheet("UIPopupArea", content);
+}
 
 }  // namespace pomvel::game

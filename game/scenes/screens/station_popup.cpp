@@ -1,8 +1,32 @@
 #include "game/scenes/screens/screens.h"
-#include "game/ui/framework/ui_popup.h"
+#include "game/scenes/theme/blocks.h"
+#include "game/scenes/world/popup_parts.h"
 
 namespace pomvel::game {
+namespace {
 
-Template StationPopup() { return Template("UIPopupStation") | With<UIPopup>() | Inactive(); }
+Widget Stored(const std::string& slot) {
+  return Strip({Lines({Note("title_storage_" + slot) | OneLine(), Amount("text_storage_" + slot)})});
+}
+
+Widget Price(const std::string& slot) {
+  return Panel({Icon("res_image_" + slot), Note("text_res_" + slot) | OneLine(), Amount("text_value_" + slot)}) | Padding(6) | Spacing(0);
+}
+
+Widget Caption(std::string icon, std::string key) {
+  return Row({Picture(std::move(icon), theme::kIconSmall), Heading() | Says(std::move(key)) | TextSize(theme::kTextBody), Spacer()}) | Spacing(6);
+}
+
+}  // namespace
+
+Template StationPopup() {
+  const Widgets goods = {
+      Caption("icon_store", "station_stored"),
+      Grid(2, {Stored("0"), Stored("1")}),
+      Caption("icon_sell", "station_prices"),
+      Grid(3, {Price("0"), Price("1"), Price("2")}),
+  };
+  return MapSheet("UIPopupStation", {BuildingHeader(/*canBeRebuilt=*/false), Column(goods) | Spacing(theme::kGapSmall) | Named("goods")});
+}
 
 }  // namespace pomvel::game

@@ -1,8 +1,16 @@
 #include "game/scenes/screens/screens.h"
-#include "game/ui/framework/ui_popup.h"
+#include "game/scenes/theme/blocks.h"
+#include "game/scenes/world/popup_parts.h"
+#include "game/ui/screens/ui_level_selection.h"
 
 namespace pomvel::game {
 
-Template TransportStationPopup() { return Template("UIPopupTransportStation") | With<UIPopup>() | Inactive(); }
+Template TransportStationPopup() {
+  const Widgets content = {
+      PopupHeader({Text("text_journey") | LeftAligned()}),
+      Column({}).Renamed("requirements") | Padding({8, 4}),
+  };
+  return MapSheet("UIPopupTransportStation", content) | Lists<UILevelUnlockRequirementList>(LevelRequirementRow(), "requirements");
+}
 
 }  // namespace pomvel::game

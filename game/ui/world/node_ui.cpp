@@ -122,7 +122,8 @@ void Node::SpawnNumber(double amount, const std::string& resourceId) {
   const Template look = Global::Instance()->Templates->Get(kTemplateName);
   if (!look) return QNLog::Warn("unknown floating number template", kTemplateName);
 
-  SceneObject& number = UIInWorld::Instance()->Spawn(MarkerOrSelf(), look);  // Last, and so over the badges.
+  SceneObject& number = UIInWorld::Instance()->Spawn(MarkerOrSelf(), look);
+  number.SetSiblingIndex(std::numeric_limits<int>::max());  // Over all the badges.
   QNObjectRecycler::DepositObject(number, kFloatingNumberSeconds, false);
   number.FindInChildren<ui::Label>(Search::kIncludingInactive)->SetText(SignedAmount(amount, resourceId));
 }

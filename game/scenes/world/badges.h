@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/scenes/theme/theme.h"
+
+// The widgets that float over the map. A badge is exactly as large as what it shows, which is what the tutorial frames,
+// and the tip of its tail is its position.
+
+namespace pomvel::game {
+
+Widget ProductionBadge();
+Widget RefineryBadge();
+Widget StationBadge();
+Widget LockedBuildingBadge();
+
+Widget LineBadge();
+Widget LockedLineBadge();
+
+Widget AreaBadge();
+
+}  // namespace pomvel::game
