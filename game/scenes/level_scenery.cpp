@@ -18,7 +18,9 @@ constexpr float kMaskDepth = -6;
 constexpr int kOutlineCount = 13;
 
 /// A ring on the ground, under whatever stands there.
-Template Selection() { return Template("Selection", {WorldPicture("selection") | At({0, 0, kSelectionDepth})}) | Inactive(); }
+Template Selection() {
+  return Template("Selection", {WorldPicture("selection") | At({0, 0, kSelectionDepth})}) | Inactive();
+}
 
 Template Ground() {
   return Template("Ground") | At({0, 0, kGroundDepth}) | With<GroundClickarea>() |
@@ -71,7 +73,7 @@ Template LevelScenery() {
   return Template("LevelScenery",
                   {
                       Selection(),
-Ground(),
+                      Ground(),
                       Template("Masks", {Mask("level_mask0"), Mask("level_mask1"), Mask("level_mask2")}),
                       Template("Outlines", std::vector(kOutlineCount, Outline())) | Inactive(),
                   }) |

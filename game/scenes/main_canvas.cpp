@@ -51,10 +51,10 @@ void FindOn(const SceneObject& canvas, Ref<T>&... fields) {
 Template MainCanvas() {
   return ScreenCanvas({
       InWorldLayer(),
-      Layer("UIPFX"),
       Hud(),
       Layer("Popups", {ProductionPopup(), RefineryPopup(), StationPopup(), TransportStationPopup(), TransportPopup(),
                        AreaPopup()}),
+      Layer("UIPFX"),
       Curtain(),
       Layer("Screens", {BoostersScreen(), TechTreeScreen(), EraUpgradeScreen(), NewEraIntroScreen(), SettingsScreen(),
                         FeedbackDialog(), TimeWarpCashPopup(), IdleCashPopup(), PremiumShopScreen(),

@@ -38,13 +38,15 @@ Template NodeObject() {
                   {Template("marker"), Template("spare1"), Template("spare2"), Template("spare3"), Template("spare4"),
                    Template("anchor"), Template("tap_area") | TapCircle(kBuildingTapRadius) | With<NodeClickarea>()}) |
          TapCircle(kBuildingTapRadius) | With<PolylineGizmo>() |
-         With<Node>([production = ProductionBadge(), refinery = RefineryBadge(), station = StationBadge(), locked = LockedBuildingBadge()](Node& node) {
-    node.Marker = node.Object().Descendant("marker");
-    node.InWorldUITemplate = node.InWorldUITemplateProduction = production;
-    node.InWorldUITemplateRefinery = refinery;
-    node.InWorldUITemplateStation = station;
-    node.InWorldUITemplateLocked = locked;
-  }) | Inactive();
+         With<Node>([production = ProductionBadge(), refinery = RefineryBadge(), station = StationBadge(),
+                     locked = LockedBuildingBadge()](Node& node) {
+           node.Marker = node.Object().Descendant("marker");
+           node.InWorldUITemplate = node.InWorldUITemplateProduction = production;
+           node.InWorldUITemplateRefinery = refinery;
+           node.InWorldUITemplateStation = station;
+           node.InWorldUITemplateLocked = locked;
+         }) |
+         Inactive();
 }
 
 Template TrainObject() {
@@ -60,8 +62,8 @@ Template LineObject() {
          With<Transport>([train = TrainObject(), badge = LineBadge(), locked = LockedLineBadge()](Transport& line) {
            line.Marker = line.Object().Descendant("marker");
            line.TrainVisualTemplate = train;
- line.InWorldUITemplate = badge;
- line.InWorldUITemplateLocked = locked;
+           line.InWorldUITemplate = badge;
+           line.InWorldUITemplateLocked = locked;
          }) |
          Inactive();
 }
@@ -70,7 +72,7 @@ Template AreaObject() {
   return Template("area", {Template("marker")}) | With<Area>([badge = AreaBadge()](Area& area) {
            area.Marker = area.Object().Descendant("marker");
            area.CloudsTemplate = WorldPicture("clouds");
- area.InWorldUITemplate = badge;
+           area.InWorldUITemplate = badge;
            area.CloudsOffset = {0, 0, -5};
          }) |
          Inactive();

@@ -24,7 +24,11 @@ class UpgradeAndLockable;
 /// A rectangle of the map under clouds, which hide the buildings in it. Unlocking it reveals them and opens an era.
 ///
 /// The rules are in game/model/map; the badge, the popup and taps are in game/ui/world.
-class Area final : public QNListedBehaviour<Area>, public IVariables, public Persist::ISerializable, public ITap, public UIPopupDataSource {
+class Area final : public QNListedBehaviour<Area>,
+                   public IVariables,
+                   public Persist::ISerializable,
+                   public ITap,
+                   public UIPopupDataSource {
  public:
   struct Data {
     std::string Name;

@@ -6,11 +6,8 @@ namespace pomvel::game {
 
 Template AreaPopup() {
   const Widgets requirement = {
-      Picture("icon_clock", 40),
-      Note() | Says("area_requirement") | LeftAligned() | Width(270),
-      Spacer(),
-      Heading("requirement_year"),
-      Picture("icon_tick", 32) | Named("requirement_fulfilled_icon"),
+      Picture("icon_clock", 40),   Note() | Says("area_requirement") | LeftAligned() | Width(270), Spacer(),
+      Heading("requirement_year"), Picture("icon_tick", 32) | Named("requirement_fulfilled_icon"),
   };
   const Widgets content = {
       PopupHeader({Text() | Says("area_text") | LeftAligned()}),

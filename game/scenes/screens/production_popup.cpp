@@ -7,7 +7,8 @@ namespace pomvel::game {
 Template ProductionPopup() {
   const Widgets content = {
       BuildingHeader(),
-      Strip({Icon("image_produce", 36), Heading("text_produce") | LeftAligned() | Grow(), Note("text_value") | OneLine()}),
+      Strip({Icon("image_produce", 36), Heading("text_produce") | LeftAligned() | Grow(),
+             Note("text_value") | OneLine()}),
       Rates("popup_makes", Icon("image_storage", 36)),
       Milestone(),
       PurchaseRow(),

@@ -10,11 +10,14 @@ Widget Stored(const std::string& slot) {
 }
 
 Widget Price(const std::string& slot) {
-  return Panel({Icon("res_image_" + slot), Note("text_res_" + slot) | OneLine(), Amount("text_value_" + slot)}) | Padding(6) | Spacing(0);
+  return Panel({Icon("res_image_" + slot), Note("text_res_" + slot) | OneLine(), Amount("text_value_" + slot)}) |
+         Padding(6) | Spacing(0);
 }
 
 Widget Caption(std::string icon, std::string key) {
-  return Row({Picture(std::move(icon), theme::kIconSmall), Heading() | Says(std::move(key)) | TextSize(theme::kTextBody), Spacer()}) | Spacing(6);
+  return Row({Picture(std::move(icon), theme::kIconSmall),
+              Heading() | Says(std::move(key)) | TextSize(theme::kTextBody), Spacer()}) |
+         Spacing(6);
 }
 
 }  // namespace
@@ -26,7 +29,8 @@ Template StationPopup() {
       Caption("icon_sell", "station_prices"),
       Grid(3, {Price("0"), Price("1"), Price("2")}),
   };
-  return MapSheet("UIPopupStation", {BuildingHeader(/*canBeRebuilt=*/false), Column(goods) | Spacing(theme::kGapSmall) | Named("goods")});
+  return MapSheet("UIPopupStation",
+                  {BuildingHeader(/*canBeRebuilt=*/false), Column(goods) | Spacing(theme::kGapSmall) | Named("goods")});
 }
 
 }  // namespace pomvel::game

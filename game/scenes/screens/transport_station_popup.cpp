@@ -10,7 +10,8 @@ Template TransportStationPopup() {
       PopupHeader({Text("text_journey") | LeftAligned()}),
       Column({}).Renamed("requirements") | Padding({8, 4}),
   };
-  return MapSheet("UIPopupTransportStation", content) | Lists<UILevelUnlockRequirementList>(LevelRequirementRow(), "requirements");
+  return MapSheet("UIPopupTransportStation", content) |
+         Lists<UILevelUnlockRequirementList>(LevelRequirementRow(), "requirements");
 }
 
 }  // namespace pomvel::game

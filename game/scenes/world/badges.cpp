@@ -67,7 +67,8 @@ Widget EraHint() {
 Widget LevelBubble(Widgets doings) {
   const Widget chip = Stack({Outlined("level", kFigureSize)}) | Named("level_button") | Skin("button_teal") |
                       Padding({6, 0, 6, 5}) | MinWidth(kChipSize) | Height(kChipSize);
-  return Bubble({Tight({chip}).Holding(std::move(doings)), BuyHint("levelup_arrow"), BuyHint("levelup_arrow2"), EraHint()}) |
+  return Bubble({Tight({chip}).Holding(std::move(doings)), BuyHint("levelup_arrow"), BuyHint("levelup_arrow2"),
+                 EraHint()}) |
          Padding(kPadding);
 }
 
@@ -77,7 +78,8 @@ Widget WorkInHand(Widgets stocks) {
 }
 
 Widget LockedBubble() {
-  const Widget price = Tight({Picture("icon_lock", 24), Outlined("cost", kFigureSize + 1), Icon("icon_cost", kGoodSize)});
+  const Widget price =
+      Tight({Picture("icon_lock", 24), Outlined("cost", kFigureSize + 1), Icon("icon_cost", kGoodSize)});
   return DarkBubble({price, BuyHint("unlock_arrow")}) | Padding({9, 6, 10, 8});
 }
 
@@ -89,7 +91,8 @@ Widget StationRow() {
 }
 
 Widget LoadBar() {
-  const Widget load = Box("progress") | Named("progress") | Skin("104_green_small") | Stretched(1) | Pivot(anchor::kBottom);
+  const Widget load =
+      Box("progress") | Named("progress") | Skin("104_green_small") | Stretched(1) | Pivot(anchor::kBottom);
   return Box("load_bar", {load}) | Skin("bar_track") | Size(kBarHeight, 28);
 }
 
@@ -114,9 +117,17 @@ Widget LockedBuildingBadge() { return Badge("badge_locked", LockedBubble(), kAbo
 
 Widget LineBadge() {
   const Widget cargo = Stack({Picture("icon_train", 26) | Named("icon_train"), Icon("icon_res", 26) | Inactive()});
-  const Widget mode = Stack({Picture("icon_sell", 24) | Named("icon_sell"), Picture("icon_store", 24) | Named("icon_store")}) |
-                      Anchored(anchor::kBottomRight, {11, -7});
-  return Badge("badge_line", LevelBubble({cargo, LoadBar(), Figure("storage"), }).Holding({mode}), kOnTrack);
+  const Widget mode =
+      Stack({Picture("icon_sell", 24) | Named("icon_sell"), Picture("icon_store", 24) | Named("icon_store")}) |
+      Anchored(anchor::kBottomRight, {11, -7});
+  return Badge("badge_line",
+               LevelBubble({
+                               cargo,
+                               LoadBar(),
+                               Figure("storage"),
+                           })
+                   .Holding({mode}),
+               kOnTrack);
 }
 
 Widget LockedLineBadge() { return Badge("badge_line_locked", LockedBubble(), kOnTrack); }

@@ -60,12 +60,14 @@ Widget MilestoneCoins() {
     pieces.push_back(Picture("fx_confetti", 24) | Tinted(kConfetti[i % std::size(kConfetti)]));
     if (i % 2 == 0) pieces.push_back(Picture("fx_star", 34));
   }
-  const Widget burst = Box("burst", pieces) | Anchored(anchor::kCenter, kMilestoneOffset) | Spouts({290, 300}, kMilestoneSeconds);
+  const Widget burst =
+      Box("burst", pieces) | Anchored(anchor::kCenter, kMilestoneOffset) | Spouts({290, 300}, kMilestoneSeconds);
   return Box("UIPFX_Coins", {burst}) | Untouchable() | Chimes("sfx_reward") | Lasts(kMilestoneSeconds);
 }
 
 Widget MilestoneNumber() {
-  const Widget number = Outlined("number", theme::kTextHuge + 8) | Ink(theme::kGold) | Anchored(anchor::kCenter, kMilestoneOffset * 2.f);
+  const Widget number =
+      Outlined("number", theme::kTextHuge + 8) | Ink(theme::kGold) | Anchored(anchor::kCenter, kMilestoneOffset * 2.f);
   return Box("UIFloatingNumber", {number}) | Root() | FloatsAway(110, kMilestoneSeconds) | Lasts(kMilestoneSeconds);
 }
 

@@ -31,7 +31,7 @@ void Fountain::Pose() {
   const float size = Clamp01(std::min(progress / kGrowing, (1 - progress) / kDwindling));
   const auto count = static_cast<float>(Object().ChildCount());
 
-  for (int index = 0; SceneObject* child : Object().Children()) {
+  for (int index = 0; SceneObject * child : Object().Children()) {
     const float side = (2 * static_cast<float>(index) + 1) / count - 1;
     const float height = glm::mix(1.f, 0.45f, Scatter(index++)) * (1 - side * side / 3);
     child->GetTransform().SetLocalPosition({Reach * Vec2(side * progress, height * (1 - fromPeak * fromPeak)), 0});

@@ -27,8 +27,10 @@ Widget RebuildButton() {
 Widget PremiumSwitch() {
   const Widget gem = Picture("cash_m", 34);
   const Widget off = Stack({gem}) | Named("button_premium_toggler_inactive");
-  const Widget on = Row({gem, Picture("glyph_tick", 22)}) | Spacing(0) | Named("button_premium_toggler_active") | Inactive();
-  return GoldButton("premium_upgrade_toggler", {off, on}) | Padding({8, 4, 8, 10}) | Width(78) | Sends("togglePremiumUpgrade");
+  const Widget on =
+      Row({gem, Picture("glyph_tick", 22)}) | Spacing(0) | Named("button_premium_toggler_active") | Inactive();
+  return GoldButton("premium_upgrade_toggler", {off, on}) | Padding({8, 4, 8, 10}) | Width(78) |
+         Sends("togglePremiumUpgrade");
 }
 
 }  // namespace
@@ -69,16 +71,23 @@ Widget Rates(std::string captionKey, Widget icon) {
   const auto tile = [](Widget picture, std::string key, Widget figure) {
     return Strip({picture, Lines({Note() | Says(std::move(key)) | LeftAligned(), figure | LeftAligned()})});
   };
-  return Grid(2, {
-      tile(icon, std::move(captionKey), Amount("text_current_level")),
-      tile(Picture("icon_upgrade", 36), "popup_next_level", Amount("text_next_level") | Ink(theme::kDarkMint)),
-  }) | Spacing(kSheetSpacing);
+  return Grid(2,
+              {
+                  tile(icon, std::move(captionKey), Amount("text_current_level")),
+                  tile(Picture("icon_upgrade", 36), "popup_next_level",
+                       Amount("text_next_level") | Ink(theme::kDarkMint)),
+              }) |
+         Spacing(kSheetSpacing);
 }
 
 Widget Milestone() {
   const auto reward = [](std::string name) { return Amount(std::move(name)) | TextSize(theme::kTextSmall + 1); };
-  const Widget way = Lines({Note() | Says("popup_milestone") | LeftAligned(), ProgressBar("progress_level", "bar_gold", "progress_level_text") | Height(22)}) | Spacing(2);
-  const Widget rewards = Column({reward("next_step_income_boost") | LeftAligned(), reward("next_step_cash_gain") | LeftAligned()}) | Spacing(0) | Width(130);
+  const Widget way = Lines({Note() | Says("popup_milestone") | LeftAligned(),
+                            ProgressBar("progress_level", "bar_gold", "progress_level_text") | Height(22)}) |
+                     Spacing(2);
+  const Widget rewards =
+      Column({reward("next_step_income_boost") | LeftAligned(), reward("next_step_cash_gain") | LeftAligned()}) |
+      Spacing(0) | Width(130);
   return Strip({Picture("icon_star", 36), way, rewards}) | Named("milestone");
 }
 

@@ -16,7 +16,8 @@ class NamedSprite final : public SceneBehaviour {
 }  // namespace
 
 Template WorldPicture(const std::string& sprite) {
-  return Template(sprite) | With<SpriteRenderer>() | With<NamedSprite>([sprite](NamedSprite& named) { named.Name = sprite; });
+  return Template(sprite) | With<SpriteRenderer>() |
+         With<NamedSprite>([sprite](NamedSprite& named) { named.Name = sprite; });
 }
 
 }  // namespace pomvel::game

@@ -102,7 +102,8 @@ void Area::RefreshUIPopup(UIPopup&, UIRoot& root) {
 
   const PriceTag price(Config->unlockCosts, GetVariables(0));
   root.UISetText("button_upgrade_text", TR::_("area_unlock_button", price.figure, price.resourceId));
-  root.VisitComponents<ui::Button>("button_upgrade", [this](ui::Button& button) { button.Interactable = CanUnlock(false); });
+  root.VisitComponents<ui::Button>("button_upgrade",
+                                   [this](ui::Button& button) { button.Interactable = CanUnlock(false); });
 }
 
 void Area::OnPopupUIEvent(std::string_view command, bool) {

@@ -65,7 +65,8 @@ void FillMilestone(UIRoot& popup, UpgradeAndLockable& building, std::string_view
 
   const int levelsDone = building.Level % interval;
   const int levelsToGo = interval - levelsDone;
-  popup.UISetText("progress_level_text", Format("{0} / {1}", building.Level, std::int64_t{building.Level} + levelsToGo));
+  popup.UISetText("progress_level_text",
+                  Format("{0} / {1}", building.Level, std::int64_t{building.Level} + levelsToGo));
   popup.UISetProgress("progress_level", UIRoot::ProgressAxis::X, static_cast<double>(levelsDone) / interval);
 
   popup.UISetText("next_step_income_boost", TR::_("node_next_step_extra_income", MilestonePercent(building, levelsToGo),
@@ -85,7 +86,8 @@ void FillPurchase(UIRoot& popup, UpgradeAndLockable& building, std::string_view 
   const PriceTag price(isLocked ? building.config->unlockCosts : building.GetUpgradeCosts(), variables);
   if (!isLocked && building.PremiumUpgradeActive) {
     const double premium = SimulationObject::levelConfig().upgradeAndLockablePremiumUpgradeCost.Eval(variables);
-    popup.UISetText("button_upgrade_text", TR::_("transport_button_premium", WFUtils::MakeSane(premium), price.resourceId));
+    popup.UISetText("button_upgrade_text",
+                    TR::_("transport_button_premium", WFUtils::MakeSane(premium), price.resourceId));
   } else {
     const std::string verb = TR::_(std::string(textKey) + (isLocked ? "_is_locked" : "_is_unlocked"));
     popup.UISetText("button_upgrade_text", TR::_(textKey, price.figure, verb, price.resourceId));

@@ -61,7 +61,8 @@ Routine Node::ClickAreaInSeconds() {
   SceneObject& tapArea = Object().Child(kTapAreaChild);
   EdgeCollider2D& edge = SwapCircleForEdge(tapArea);
 
-  if (const auto* outline = NearestTransport ? TapAreaShapes::FindOutline(NearestTransport->nodeType, EraLevel) : nullptr) {
+  if (const auto* outline =
+          NearestTransport ? TapAreaShapes::FindOutline(NearestTransport->nodeType, EraLevel) : nullptr) {
     if (!CopyOutline(outline->index, edge)) co_return;
     edge.EdgeRadius = outline->radius;
     if (const auto* row = TapAreaShapes::FindBuilding(NearestTransport->nodeType, EraLevel, Name)) {

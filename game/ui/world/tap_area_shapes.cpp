@@ -12,14 +12,14 @@ using enum TrainKind;
 
 /// By chain, then by era.
 constexpr Outline kOutlines[][kEraCount] = {
-    {{0, 2}, {1, 2.22f}, {2, 2.22f}, {3, 2}},  // EggsAndMilk
-    {{4, 2}, {5, 2}, {6, 2.69f}, {7, 2}},  // SmallBakery
-    {{8, 2}, {9, 2}, {10, 2}, {11, 2}},  // PomvelShop
-    {{0, 2}, {1, 2}, {12, 2}, {3, 2}},  // Sugar
-    {{4, 1.96f}, {5, 2}, {6, 2.42f}, {7, 2}},  // FruitJelly
+    {{0, 2}, {1, 2.22f}, {2, 2.22f}, {3, 2}},        // EggsAndMilk
+    {{4, 2}, {5, 2}, {6, 2.69f}, {7, 2}},            // SmallBakery
+    {{8, 2}, {9, 2}, {10, 2}, {11, 2}},              // PomvelShop
+    {{0, 2}, {1, 2}, {12, 2}, {3, 2}},               // Sugar
+    {{4, 1.96f}, {5, 2}, {6, 2.42f}, {7, 2}},        // FruitJelly
     {{8, 1.69f}, {9, 2}, {10, 1.96f}, {11, 2.33f}},  // Candy
-    {{0, 2}, {1, 2}, {12, 2}, {3, 2}},  // Nuts
-    {{4, 1.96f}, {5, 2}, {6, 2.42f}, {7, 2}},  // ChocoBlocks
+    {{0, 2}, {1, 2}, {12, 2}, {3, 2}},               // Nuts
+    {{4, 1.96f}, {5, 2}, {6, 2.42f}, {7, 2}},        // ChocoBlocks
     {{8, 1.69f}, {9, 2}, {10, 1.96f}, {11, 2.33f}},  // CandyBars
 };
 
@@ -150,11 +150,14 @@ const Outline* FindOutline(TrainKind chain, int era) {
 }
 
 const Building* FindBuilding(TrainKind chain, int era, std::string_view name) {
-  return FirstOf(kBuildings, [&](const Building& row) { return row.chain == chain && row.era == era && Contains(name, row.namePiece); });
+  return FirstOf(kBuildings, [&](const Building& row) {
+    return row.chain == chain && row.era == era && Contains(name, row.namePiece);
+  });
 }
 
 const Station* FindStation(std::string_view levelId, std::string_view name) {
-  return FirstOf(kStations, [&](const Station& row) { return row.levelId == levelId && Contains(name, row.namePiece); });
+  return FirstOf(kStations,
+                 [&](const Station& row) { return row.levelId == levelId && Contains(name, row.namePiece); });
 }
 
 }  // namespace pomvel::game::TapAreaShapes

@@ -30,7 +30,8 @@ bool EndsChain(TrainKind kind) {
 
 std::string PictureOf(const Transport& line) {
   const std::string_view prefix = TrainSpritePrefix(line.nodeType);
-  if (!prefix.empty() && line.EraLevel >= 1 && line.EraLevel <= kEraCount) return Format("{0}{1}", prefix, line.EraLevel);
+  if (!prefix.empty() && line.EraLevel >= 1 && line.EraLevel <= kEraCount)
+    return Format("{0}{1}", prefix, line.EraLevel);
   Log::Info(Format("Node Type: {0}", line.nodeType));
   return line.Config->previewSprite;
 }
@@ -53,7 +54,8 @@ void FillCargo(UIRoot& popup, const Transport& line) {
   const double amount = line.Storage.AmountSum();
   const std::string worth = Figure(Global::Instance()->Resources->GetAutoConvertFactor(cargoId) * amount);
   popup.UISetText("text_value", worth);
-  popup.UISetText("text_transport_storage", TR::_("transport_transport_storage_text", Figure(amount), cargo.assetIconSmall));
+  popup.UISetText("text_transport_storage",
+                  TR::_("transport_transport_storage_text", Figure(amount), cargo.assetIconSmall));
   popup.UISetText("text_transport_value", TR::_("transport_transport_storage_value", worth, cargo.autoConvertInto));
 }
 
@@ -63,7 +65,8 @@ void FillModeSwitch(UIRoot& popup, Transport& line) {
   popup.UIShow("group_store", line.Config->canSwitchMode);
   popup.UISetInteractable("group_store", line.IsPlaceInWarehouseAllowed());
   popup.UIShow("group_sell", line.Config->canSwitchMode || EndsChain(line.nodeType));
-  popup.UISetText("transport_sell_sub", TR::_("transport_sell_sub", ResourceOf(line.Config->mainResourceId).autoConvertInto));
+  popup.UISetText("transport_sell_sub",
+                  TR::_("transport_sell_sub", ResourceOf(line.Config->mainResourceId).autoConvertInto));
 }
 
 }  // namespace
@@ -88,7 +91,8 @@ void Transport::RefreshUI() {
   if (isLoaded) badge.UISetSprite("icon_res", Storage.FirstNonEmptyResource()->assetIcon);
   badge.UISetText("storage", isLoaded ? Figure(cargo) : "");
 
-  const double load = isLoaded && !IsLocked ? WFUtils::MakeSane(WFUtils::Clamp01(cargo / Eval(GetStorageCapacity()))) : 0;
+  const double load =
+      isLoaded && !IsLocked ? WFUtils::MakeSane(WFUtils::Clamp01(cargo / Eval(GetStorageCapacity()))) : 0;
   badge.UISetProgress("progress", UIRoot::ProgressAxis::Y, load);
   badge.UISetSprite("progress", LoadBarSprite(load));
 }
