@@ -237,6 +237,9 @@ std::string Node::Serialize() {
 void Node::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, Name);
   Restore(record);
+  if (EraLevel != Config->initialEraLevel && !levelConfig().eras.contains(Era())) {
+    throw KeyNotFoundError("the level has no " + Era());
+  }
   if (!record.Name.empty()) Name = record.Name;
   CurrentMode = record.CurrentMode;
   LastProduceTimeStart = record.LastProduceTimeStart;

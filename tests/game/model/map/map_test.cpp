@@ -109,6 +109,12 @@ TEST_F(LevelMap, SavingAndStartingAgainGivesBackEveryField) {
   EXPECT_EQ(std::pair(Clock().CurrentTime, Clock().Speed), std::pair(time, 0.0));
 }
 
+TEST_F(LevelMap, ASavedEraOfZeroIsTheFirstAndAnUnknownOneIsRefused) {
+  node("farm").Deserialize(R"({"Name":"farm","Level":3,"EraLevel":0})");
+  EXPECT_EQ(node("farm").EraLevel, 1);
+  EXPECT_THROW(node("farm").Deserialize(R"({"Name":"farm","EraLevel":9})"), KeyNotFoundError);
+}
+
 TEST_F(LevelMap, ASavedLineThatIsNotOnTheMapStaysOutOfTheWay) {
   const std::string record = line("line_farm").Serialize();
   map.data.Transports.clear();

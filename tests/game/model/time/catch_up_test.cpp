@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/model/economy/income.h"
+#include "game/model/progress/achievements.h"
 #include "game/model/progress/boosters.h"
 #include "game/ui/framework/ui_loading_screen.h"
 #include "tests/game/model/small_level.h"
@@ -86,6 +87,16 @@ TEST_F(CatchingUp, LosingFocusFinishesARunAndStoppingItLeavesNothingPaused) {
   game->SetFocus(false);
   EXPECT_EQ(finished, 1);
   EXPECT_NEAR(Produced().Get("egg"), 3600, 50);
+}
+
+TEST_F(CatchingUp, TheCheatsMeetALevelsRequirementsAndMoveTheYear) {
+  WFConfig::Instance().Global.levels.at("level0").unlockRequirements = {{"cake", 500}};
+  Produced().Set("cake", 7);
+  Clock().DoLevelUnlockCheat("level0");
+  Clock().DoCashCheat(5);
+  Clock().DoEraPointsCheat();
+  EXPECT_EQ(std::tuple(Produced().Get("cake"), Coins(), Context().Achievements->CurrentYear),
+            std::tuple(500, 105, 1844));
 }
 
 TEST_F(CatchingUp, IncomeComesOneInstalmentPerCall) {
