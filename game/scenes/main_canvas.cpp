@@ -18,6 +18,7 @@
 #include "game/ui/screens/ui_level_selection.h"
 #include "game/ui/screens/ui_missing_currency.h"
 #include "game/ui/screens/ui_new_era_intro.h"
+#include "game/ui/screens/ui_premium_shop.h"
 #include "game/ui/screens/ui_quest_small.h"
 #include "game/ui/screens/ui_settings.h"
 #include "game/ui/screens/ui_time_warp_cash.h"
@@ -73,6 +74,7 @@ void WireScreens(SceneObject& scene) {
          global.UISettings, global.UITutorial, global.UIEraUpgrade, global.UIButtonEraUpgrade, global.UINewEraIntro,
          global.UIMissingCurrency, global.UILevelSelection, global.UIFeedback, global.UIQuestSmall);
   canvas.Descendant("button_tech").Find<UIToggle>()->Objects = {canvas.Descendant("UITechTree")};
+  FindOn(canvas, global.UIMissingCurrency->UIPremiumShop);
   global.UIPFX = canvas.Descendant("UIPFX");
   global.UIMetaStorages = canvas.Descendant("Hud").FindAllInChildren<UIStorage>(Search::kIncludingInactive);
   for (const auto& [field, name] : kPopups) {

@@ -1,8 +1,10 @@
+#include "engine/base/format.h"
 #include "engine/scene/engine.h"
 #include "game/app/debugger.h"
 #include "game/app/persist.h"
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
+#include "game/ui/framework/ui_game_speed_button.h"
 
 namespace pomvel::game {
 namespace {
@@ -11,6 +13,16 @@ using PomvelDebugger::Debugger;
 
 Widget Action(std::string name, std::string text, void (Debugger::*action)()) {
   return QuietButton(std::move(name)) | Reads(std::move(text)) | Calls(action);
+}
+
+Widget GameSpeeds() {
+  Widgets row = {Heading() | Reads("Speed")};
+  for (const float speed : {1.f, 2.f, 10.f, 100.f}) {
+    row.push_back(QuietButton(Format("debug_speed_{0}", speed)) | Compact() | Grow() |
+                  With<UIGameSpeedButton>([=](UIGameSpeedButton& button) { button.Speed = speed; }) |
+                  Calls(&UIGameSpeedButton::OnClick));
+  }
+  return Row(std::move(row));
 }
 
 Widget Actions() {
@@ -26,6 +38,7 @@ Widget Actions() {
                              Action("debug_store", "All store", &Debugger::AllStore),
                              Action("debug_sell", "All sell", &Debugger::AllSell),
                          }),
+                    GameSpeeds(),
                     Divider(),
                     SkinButton("button_red", "debug_wipe") | Reads("Delete all saves and quit") | Calls(&Persist::Wipe),
                     CloseButton() | Sends("close"),

@@ -26,10 +26,6 @@ constexpr float kCloseButtonSize = 48;
 constexpr Vec2 kCloseButtonOffset{-8, 8};
 constexpr float kKnobSize = 34;
 
-Step GreysTo(std::string skin) {
-  return Set<ButtonFeel>([skin](ButtonFeel& feel) { feel.UnusableSkin = theme::GetSprite(skin); });
-}
-
 Widget ToggleOf(std::string name, std::string off, std::string on) {
   const Widget mark = Picture(std::move(on)).Renamed("mark") | Anchored(anchor::kCenter);
   return Stack({Picture(std::move(off)), mark}) | Named(std::move(name)) | Filled(colors::kClear) |
@@ -108,6 +104,10 @@ Step Pressable() {
     object.Add<ButtonFeel>();  // First, so that it still runs when the click hides the button.
     theme::FindOrAdd<ui::Button>(object);
   };
+}
+
+Step GreysTo(std::string skin) {
+  return Set<ButtonFeel>([skin](ButtonFeel& feel) { feel.UnusableSkin = theme::GetSprite(skin); });
 }
 
 Step Compact() {

@@ -34,6 +34,8 @@ Widget Slider(std::string name);
 
 /// Makes a button of any widget.
 Step Pressable();
+/// The skin that a button shows while it is unusable.
+Step GreysTo(std::string skin);
 /// A button that is lower and tighter, for the rows of a list.
 Step Compact();
 
