@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,8 @@ class Signal {
   void Clear() {
     for (Listener& listener : listeners_) listener.handler = nullptr;
   }
+
+  bool HasListeners() const { return !std::ranges::all_of(listeners_, &Listener::IsGone); }
 
   void Emit(Args... args) {
     ++emitting_;

@@ -15,7 +15,31 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   return glm::distance(point, from + along * nearest);
 }
 
+/// Whether `p` and `q` lie strictly on different sides of the line through `from` and `to`.
+bool Separates(Vec2 from, Vec2 to, Vec2 p, Vec2 q) {
+  const auto side = [&](Vec2 point) { return glm::determinant(glm::mat2(to - from, point - from)); };
+  return side(p) * side(q) < 0;
+}
+
+float DistanceBetweenSegments(Vec2 a, Vec2 b, Vec2 p, Vec2 q) {
+  if (Separates(a, b, p, q) && Separates(p, q, a, b)) return 0;
+  return std::min(
+      {DistanceToSegment(a, p, q), DistanceToSegment(b, p, q), DistanceToSegment(p, a, b), DistanceToSegment(q, a, b)});
+}
+
 }  // namespace
+
+std::span<Collider2D* const> Collider2D::Running() { return *running; }
+
+bool Collider2D::Overlaps(const Collider2D& other) const {
+  return std::ranges::any_of(other.WorldShape(), [this](const Capsule& piece) { return Overlaps(piece); });
+}
+
+bool Collider2D::Overlaps(const Capsule& other) const {
+  return std::ranges::any_of(WorldShape(), [&](const Capsule& own) {
+    return DistanceBetweenSegments(own.from, own.to, other.from, other.to) <= own.radius + other.radius;
+  });
+}
 
 void Collider2D::ReportMouseDown(Vec2 world) {
   const auto depth = [](const Collider2D* collider) { return collider->GetTransform().Position().z; };
@@ -34,16 +58,17 @@ void Collider2D::ReportMouseDown(Vec2 world) {
 void Collider2D::OnEnable() { running->push_back(this); }
 void Collider2D::OnDisable() { std::erase(*running, this); }
 
-bool CircleCollider2D::Contains(Vec2 world) const {
+std::vector<Collider2D::Capsule> CircleCollider2D::WorldShape() const {
   const Vec3 scale = glm::abs(GetTransform().Scale());
-  return glm::distance(world, ToWorld({0, 0})) <= Radius * std::max(scale.x, scale.y);
+  const Vec2 center = ToWorld({0, 0});
+  return {{center, center, Radius * std::max(scale.x, scale.y)}};
 }
 
-bool EdgeCollider2D::Contains(Vec2 world) const {
-  const auto isWithinReach = [&](Vec2 from, Vec2 to) {
-    return DistanceToSegment(world, ToWorld(from), ToWorld(to)) <= EdgeRadius;
-  };
-  return std::ranges::adjacent_find(Points, isWithinReach) != Points.end();
+std::vector<Collider2D::Capsule> EdgeCollider2D::WorldShape() const {
+  std::vector<Capsule> shape;
+  for (std::size_t i = 1; i < Points.size(); ++i)
+    shape.push_back({ToWorld(Points[i - 1]), ToWorld(Points[i]), EdgeRadius});
+  return shape;
 }
 
 }  // namespace pomvel

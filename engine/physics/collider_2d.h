@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -23,6 +24,11 @@ class Collider2D : public SceneBehaviour {
   Vec2 Offset{0};
   bool IsTrigger = false;
 
+  /// Those that run, in the order they began to. Good until one begins or ceases to.
+  static std::span<Collider2D* const> Running();
+
+  /// Touching counts.
+  bool Overlaps(const Collider2D& other) const;
   /// False while the collider does not run.
   bool OverlapPoint(Vec2 world) const { return IsRunning() && Contains(world); }
 
@@ -33,10 +39,19 @@ class Collider2D : public SceneBehaviour {
   void OnDisable() override;
 
  protected:
+  /// Whatever lies within `radius` of a segment. Every shape is made of these.
+  struct Capsule {
+    Vec2 from;
+    Vec2 to;
+    float radius;
+  };
+
   Vec2 ToWorld(Vec2 local) const { return GetTransform().TransformPoint(Vec3(local + Offset, 0)); }
 
  private:
-  virtual bool Contains(Vec2 world) const = 0;
+  virtual std::vector<Capsule> WorldShape() const = 0;
+  bool Contains(Vec2 world) const { return Overlaps(Capsule{world, world, 0}); }
+  bool Overlaps(const Capsule& other) const;
 };
 
 /// Stays a circle: an uneven scale counts by its larger side.
@@ -45,7 +60,7 @@ class CircleCollider2D final : public Collider2D {
   float Radius = 0.5f;
 
  private:
-  bool Contains(Vec2 world) const override;
+  std::vector<Capsule> WorldShape() const override;
 };
 
 /// An open chain of segments and whatever lies within `EdgeRadius` of it.
@@ -56,7 +71,7 @@ class EdgeCollider2D final : public Collider2D {
   float EdgeRadius = 0;
 
  private:
-  bool Contains(Vec2 world) const override;
+  std::vector<Capsule> WorldShape() const override;
 };
 
 }  // namespace pomvel

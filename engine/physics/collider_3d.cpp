@@ -15,6 +15,30 @@ constexpr float kSkin = 1e-4f;
 
 PerGame<std::vector<Collider3D*>> running;
 
+bool SphereOverlaps(const SphereCollider3D& sphere, const Collider3D& other) {
+  const Vec3 middle = sphere.WorldBounds().center;
+  return glm::distance(middle, other.ClosestPoint(middle)) <= sphere.WorldRadius();
+}
+
+/// Two boxes are apart exactly when their shadows are, on an axis of either or on one square to an axis of each.
+bool BoxesOverlap(const BoxCollider3D& a, const BoxCollider3D& b) {
+  const glm::mat3 axesA = glm::mat3_cast(a.GetTransform().Rotation());
+  const glm::mat3 axesB = glm::mat3_cast(b.GetTransform().Rotation());
+  const Vec3 between = b.WorldBounds().center - a.WorldBounds().center;
+  const auto separates = [&](Vec3 axis) {
+    const float reach =
+        glm::dot(glm::abs(axis * axesA), a.WorldExtents()) + glm::dot(glm::abs(axis * axesB), b.WorldExtents());
+    return std::abs(glm::dot(between, axis)) > reach;
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (separates(axesA[i]) || separates(axesB[i])) return false;
+    for (int j = 0; j < 3; ++j) {
+      if (separates(glm::cross(axesA[i], axesB[j]))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::span<Collider3D* const> Collider3D::Running() { return *running; }
@@ -22,6 +46,12 @@ std::span<Collider3D* const> Collider3D::Running() { return *running; }
 void Collider3D::OnEnable() { running->push_back(this); }
 
 void Collider3D::OnDisable() { std::erase(*running, this); }
+
+bool Collider3D::Overlaps(const Collider3D& other) const {
+  if (const auto* sphere = dynamic_cast<const SphereCollider3D*>(this)) return SphereOverlaps(*sphere, other);
+  if (const auto* sphere = dynamic_cast<const SphereCollider3D*>(&other)) return SphereOverlaps(*sphere, *this);
+  return BoxesOverlap(dynamic_cast<const BoxCollider3D&>(*this), dynamic_cast<const BoxCollider3D&>(other));
+}
 
 std::optional<RaycastHit> Collider3D::Raycast(const Ray& ray, float maxDistance) {
   if (!IsRunning() || ray.direction == Vec3(0)) return std::nullopt;
@@ -36,6 +66,12 @@ std::optional<RaycastHit> Collider3D::Raycast(const Ray& ray, float maxDistance)
 Bounds BoxCollider3D::WorldBounds() const {
   const glm::mat3 axes = glm::mat3_cast(GetTransform().Rotation());
   return {WorldCenter(), glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * WorldExtents()};
+}
+
+Vec3 BoxCollider3D::ClosestPoint(Vec3 point) const {
+  const Quat rotation = GetTransform().Rotation();
+  const Vec3 local = glm::conjugate(rotation) * (point - WorldCenter());
+  return WorldCenter() + rotation * glm::clamp(local, -WorldExtents(), WorldExtents());
 }
 
 std::optional<RaycastHit> BoxCollider3D::FindEntry(const Ray& ray) const {

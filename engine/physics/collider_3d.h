@@ -25,6 +25,10 @@ class Collider3D : public SceneBehaviour {
   static std::span<Collider3D* const> Running();
 
   virtual Bounds WorldBounds() const = 0;
+  /// The point of the solid that is nearest to `point`: `point` itself when that is inside.
+  virtual Vec3 ClosestPoint(Vec3 point) const = 0;
+  /// Touching counts.
+  bool Overlaps(const Collider3D& other) const;
 
   /// Where the ray enters the shape. One that starts inside hits nothing; one that starts on the surface may.
   std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance);
@@ -34,6 +38,8 @@ class Collider3D : public SceneBehaviour {
 
   /// In the object's own space.
   Vec3 center{0};
+  /// A trigger notices what enters it, but stops nothing.
+  bool IsTrigger = false;
 
  protected:
   Vec3 WorldCenter() const { return GetTransform().TransformPoint(center); }
@@ -48,6 +54,7 @@ class Collider3D : public SceneBehaviour {
 class BoxCollider3D final : public Collider3D {
  public:
   Bounds WorldBounds() const override;
+  Vec3 ClosestPoint(Vec3 point) const override;
   /// Half the box's edges in world units, along its own turned axes.
   Vec3 WorldExtents() const { return glm::abs(size * GetTransform().Scale()) / 2.f; }
 
@@ -61,6 +68,7 @@ class BoxCollider3D final : public Collider3D {
 class SphereCollider3D final : public Collider3D {
  public:
   Bounds WorldBounds() const override { return {WorldCenter(), Vec3(WorldRadius())}; }
+  Vec3 ClosestPoint(Vec3 point) const override { return MoveTowards(WorldCenter(), point, WorldRadius()); }
   float WorldRadius() const;
 
   float radius = 0.5f;

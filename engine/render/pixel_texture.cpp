@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/errors.h"
+#include "engine/render/texture.h"
 
 namespace pomvel {
 
@@ -13,6 +14,17 @@ PixelTexture::PixelTexture(int width, int height, std::string name)
     throw ArgumentOutOfRangeError("texture size");
   }
   pixels_.assign(width * height, colors::kClear);
+}
+
+void PixelTexture::Upload() {
+  std::vector<Color32> topDown;
+  topDown.reserve(pixels_.size());
+  for (int y = height_ - 1; y >= 0; --y) {
+    for (const Color& pixel : Pixels().subspan(y * width_, width_)) topDown.push_back(Color32::From(pixel));
+  }
+  const auto texture = std::make_shared<Texture>(width_, height_);
+  texture->Update({0, 0, width_, height_}, topDown);
+  uploaded_ = texture;
 }
 
 int PixelTexture::IndexOf(int x, int y) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/base/color.h"
 
 namespace pomvel {
+
+class Texture;
 
 /// What a position outside a texture means.
 enum class TextureWrap { kRepeat, kClamp };
@@ -26,6 +29,11 @@ class PixelTexture {
   /// Row by row.
   std::span<const Color> Pixels() const { return pixels_; }
 
+  /// Makes the pixels, as they are now, the ones that get drawn.
+  void Upload();
+  /// Null before the first upload.
+  const std::shared_ptr<const Texture>& Uploaded() const { return uploaded_; }
+
   TextureWrap wrap = TextureWrap::kRepeat;
 
  private:
@@ -35,6 +43,7 @@ class PixelTexture {
   int width_;
   int height_;
   std::vector<Color> pixels_;
+  std::shared_ptr<const Texture> uploaded_;
 };
 
 }  // namespace pomvel

@@ -48,4 +48,8 @@ Signal<Painter&>& Screen::Overlays() { return state->overlays; }
 
 void Screen::Capture(std::filesystem::path file) { captures->files.push_back(std::move(file)); }
 
+bool Screen::IsCapturePending(const std::filesystem::path& file) {
+  return std::ranges::count(captures->files, file) > 0;
+}
+
 }  // namespace pomvel

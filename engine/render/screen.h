@@ -32,6 +32,8 @@ class Screen {
 
   /// Writes the present frame into a PNG file once the frame is over.
   static void Capture(std::filesystem::path file);
+  /// Whether `file` has been asked for and is still to be written.
+  static bool IsCapturePending(const std::filesystem::path& file);
 };
 
 }  // namespace pomvel
