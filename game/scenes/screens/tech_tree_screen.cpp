@@ -10,7 +10,10 @@ namespace {
 /// The eras' `progress_bar_width` add up to this.
 constexpr float kEraBarWidth = 440;
 constexpr float kEraBarHeight = 22;
-constexpr Vec2 kTechSize{240, 124};
+constexpr Vec2 kTechSize{156, 200};
+constexpr float kSmallTechHeight = 160;
+/// The techs' `ui_position` keeps within this.
+constexpr float kBoardWidth = 480;
 
 // The head
 
@@ -88,28 +91,28 @@ Widget TechPicture(float size) {
 }
 
 Widget TechButton() {
-  return GoButton("tech_button", {Picture("icon_star", 24), ButtonText("techtree_tech_cost")}) | Compact() |
-         Padding({6, 2, 8, 8}) | Spacing(2) | Size(72, 50) | ClickSound("sfx_upgrade") |
-         Calls(&UITechTreeListEntry::OnClickEntry);
+  return GoButton("tech_button", {Picture("icon_star", 26), ButtonText("techtree_tech_cost")}) | Compact() |
+         ClickSound("sfx_upgrade") | Calls(&UITechTreeListEntry::OnClickEntry);
 }
 
-Widget TechTitle() { return Heading("techtree_tech_title") | TextSize(18); }
+Widget TechBonus() { return Note("techtree_tech_bonus") | Ink(theme::kDarkMint); }
 
 Widget TechLevel() {
   return Row({Outlined("techtree_tech_lvl", theme::kTextSmall)}) | Skin("pill_white") | Tinted(theme::kRaspberry) |
          Padding({8, 0}) | MinWidth(32) | Height(26) | Anchored(anchor::kTopLeft, {-3, 7});
 }
 
-Widget TechDesign(std::string name, float pictureSize, float height) {
-  const Widget bonus = Note("techtree_tech_bonus") | Ink(theme::kDarkMint) | Grow();
-  return Card({TechTitle(), Row({TechPicture(pictureSize), bonus, TechButton()}) | Spacing(6), TechLevel()}) |
-         Named(std::move(name)) | Spacing(2) | Aligned(Align::kStretch, Align::kCenter) | Size(kTechSize.x, height) |
-         Anchored(anchor::kCenter);
+Widget TechDesign(std::string name, Widget middle, float height) {
+  const Widget title = Note("techtree_tech_title") | Ink(theme::kChocolate) | Height(40);
+  return Card({title, std::move(middle) | Grow(), TechButton(), TechLevel()}) | Named(std::move(name)) |
+         Padding({12, 12, 12, 12}) | Spacing(2) | Size(kTechSize.x, height) | Anchored(anchor::kCenter);
 }
 
 Widget Tech() {
-  return Box("tech_row",
-             {TechDesign("tech_normal_design", 56, kTechSize.y), TechDesign("tech_small_design", 40, 104)}) |
+  const Widget normal = Column({Centered(TechPicture(56)), TechBonus() | OneLine()}) | Spacing(6);
+  const Widget small = Row({TechPicture(36), TechBonus() | Grow()});
+  return Box("tech_row", {TechDesign("tech_normal_design", normal, kTechSize.y),
+                          TechDesign("tech_small_design", small, kSmallTechHeight)}) |
          Size(kTechSize.x, kTechSize.y) | Root() | With<UITechTreeListEntry>();
 }
 
@@ -123,7 +126,7 @@ Widget TechsPage() {
   const Widget board =
       Box("board", {Layer("links") | Lists<UITechTreeLinks>(TechLinkRow())}) | Lists<UITechTreeList>(Tech()) |
       Set<UITechTreeList>([](UITechTreeList& list) { list.BottomMargin = kTechSize.y / 2 + theme::kGap; });
-  return ScrollList("techs", {board});
+  return ScrollList("techs", {board | Width(kBoardWidth)});
 }
 
 }  // namespace
