@@ -61,7 +61,7 @@ Template MainCanvas() {
                         FeedbackDialog(), TimeWarpCashPopup(), IdleCashPopup(), PremiumShopScreen(),
                         MissingCurrencyPopup(), LevelSelectionScreen(), WelcomeScreen()}),
       Layer("Tutorial",
-            {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialPushMessage(), TutorialSlides()}),
+            {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialSlides()}),
       Layer("Top", {DebugPanel(), InfoPopup(), LoadingScreen(), VideoScreen()}),
   });
 }

@@ -15,7 +15,7 @@ struct IslandPlace {
 };
 
 constexpr IslandPlace kIslands[] = {
-    {"level0", "level_island0", {-105, -250}, {110, -390}},
+    {"level0", "level_island0", {-105, -250}, {105, -412}},
     {"level1", "level_island1", {105, 10}, {70, -160}},
     {"level2", "level_island2", {-105, 270}, {-90, 90}},
 };

@@ -1,5 +1,4 @@
 #include "game/app/app.h"
-#include "game/app/tutorial_click.h"
 #include "game/app/tutorial_object.h"
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
@@ -20,7 +19,7 @@ Widget TechButton() {
                        Inactive()}) |
          Root() | With<UIButtonTechtree>() | With<UIToggle>() | Calls(&UIToggle::Toggle) |
          With<TutorialObject>([](TutorialObject& target) { target.tutorialObjectId = kTechButtonTutorialId; }) |
-         With<TutorialClick>([](TutorialClick& click) { click.clickType = "tech"; });
+         TellsTutorial("tech");
 }
 
 }  // namespace

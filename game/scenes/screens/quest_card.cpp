@@ -2,6 +2,7 @@
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
 #include "game/ui/screens/ui_quest_small.h"
+#include "game/ui/screens/ui_tutorial_push_message_click.h"
 
 namespace pomvel::game {
 namespace {
@@ -26,6 +27,14 @@ Widget CollectButton() {
          With<TutorialObject>([](TutorialObject& target) { target.tutorialObjectId = kCollectButtonTutorialId; });
 }
 
+/// On the first level, a tap on the card leads to the place of its quest.
+void WirePushMessage(UITutorialPushMessageClick& message) {
+  const SceneObject& card = message.Object();
+  message.B_PushButton = card.Descendant("quest_card").Find<ui::Button>();
+  message.TM_Field = card.Descendant("quest_description");
+  message.I_Thumbnail = card.Descendant("quest_thumbnail").Find<ui::Image>();
+}
+
 }  // namespace
 
 Template QuestCard() {
@@ -38,7 +47,7 @@ Template QuestCard() {
   return Stack({card | Named("quest_card") | Skin("card_small") | Padding({11, 6, 10, 10}) | Spacing(8) |
                 Size(kCardWidth, kCardHeight) | Pressable()})
              .Renamed("UIQuestSmall") |
-         Root() | With<UIQuestSmall>();
+         Root() | With<UIQuestSmall>() | With<UITutorialPushMessageClick>(WirePushMessage);
 }
 
 }  // namespace pomvel::game

@@ -13,13 +13,15 @@ constexpr float kCoinsWidth = 250;
 constexpr float kCashWidth = 196;
 constexpr Insets kPadding{10, 4, 10, 8};
 constexpr int kStockColumns = 3;
+/// It covers the quest card, and no more.
+constexpr float kStockWidth = 360;
 
 Widget Plate(Widgets children, float width) {
   return Row(std::move(children)) | Skin("card_small") | Padding(kPadding) | Spacing(6) | Size(width, kBarHeight);
 }
 
 Widget StockRow() {
-  return Row({Icon("stock_icon", 32), Amount("stock_amount") | TextSize(theme::kTextBody) | LeftAligned() | Grow()})
+  return Row({Icon("stock_icon", theme::kIconSmall), Amount("stock_amount") | TextSize(theme::kTextBody) | LeftAligned() | Grow()})
              .Renamed("stock_row") |
          Spacing(6) | Root() | With<UIStorageEntry>([](UIStorageEntry& entry) {
            entry.Icon = entry.Object().FindInChildren<ui::Image>();
@@ -31,7 +33,7 @@ Widget StockRow() {
 Widget StockDrawer() {
   const Widget list = Grid(kStockColumns, {}) | Spacing(6) | Lists<UIStorage>(StockRow()) |
                       Set<UIStorage>([](UIStorage& stock) { stock.ShowIcons = stock.HideZeroEntries = true; });
-  return Card({Heading() | Says("hud_stock") | Ink(theme::kRaspberry), list}).Renamed("stock") | FadesIn() |
+  return Card({Heading() | Says("hud_stock") | Ink(theme::kRaspberry), list}).Renamed("stock") | Width(kStockWidth) | MinHeight(92) | FadesIn() |
          OnClick([](SceneObject& drawer) { drawer.SetActive(false); }) | Inactive();
 }
 
@@ -57,7 +59,7 @@ Widget Cash() { return Plate({Picture("cash_m", 40), Amount("cash") | Grow(), Mo
 
 Template ResourceBar() {
   return Column({Row({Coins(), Cash()}) | Spacing(6), StockDrawer()}).Renamed("ResourceBar") |
-         Spacing(theme::kGapSmall) | Root() | With<UIResources>();
+         Spacing(2) | Aligned(Align::kStart, Align::kStart) | Root() | With<UIResources>();
 }
 
 }  // namespace pomvel::game

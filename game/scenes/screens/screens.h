@@ -52,7 +52,6 @@ Template WelcomeScreen();
 Template TutorialOverlay();
 Template TutorialArrow();
 Template TutorialMentor();
-Template TutorialPushMessage();
 Template TutorialSlides();
 
 // Over everything else.

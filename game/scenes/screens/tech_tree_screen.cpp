@@ -15,6 +15,18 @@ constexpr float kSmallTechHeight = 160;
 /// The techs' `ui_position` keeps within this.
 constexpr float kBoardWidth = 480;
 
+/// Each level has stars of its own colour.
+class LevelsStar final : public SceneBehaviour {
+ public:
+  void OnEnable() override {
+    const WFConfig& config = WFConfig::Instance();
+    const auto* star = config.CurrentLevel ? config.Global.resources.TryGet(config.CurrentLevel->skillpointResource) : nullptr;
+    if (star && !star->assetIcon.empty()) Shows(star->assetIcon)(Object());
+  }
+};
+
+Widget Star(float size) { return Picture("icon_star", size) | With<LevelsStar>(); }
+
 // The head
 
 /// Starts at its parent's left edge, as high as the parent and as wide as the code makes it.
@@ -43,7 +55,7 @@ Widget EraBar() {
 }
 
 Widget Head() {
-  const Widget stars = Pill({Picture("icon_star", 30), Amount("skillpoints")}) | Skin("panel") | Padding({10, 4});
+  const Widget stars = Pill({Star(30), Amount("skillpoints")}) | Skin("panel") | Padding({10, 4});
   return Card({
              Row({Title("techtree_era_title") | TextSize(26) | LeftAligned() | Grow(), stars}) | Padding({8, 0, 36, 0}),
              Centered(EraBar()),
@@ -57,7 +69,7 @@ Widget Head() {
 
 Widget AchievementCard() {
   const Widget collect =
-      GoldButton("RewardButton", {Picture("icon_star", 30), ButtonText("achievement_reward_button_text")}) | Compact() |
+      GoldButton("RewardButton", {Star(30), ButtonText("achievement_reward_button_text")}) | Compact() |
       Pulses() | ClickSound("sfx_reward") | Calls(&UIAchievementListEntry::OnClickPayoutReward);
   const Widget bar =
       ProgressBar("achievement_progress_percentage", "bar_green", "achievement_progress_text").Renamed("ProgressBar");
@@ -91,7 +103,7 @@ Widget TechPicture(float size) {
 }
 
 Widget TechButton() {
-  return GoButton("tech_button", {Picture("icon_star", 26), ButtonText("techtree_tech_cost")}) | Compact() |
+  return GoButton("tech_button", {Star(26), ButtonText("techtree_tech_cost")}) | Compact() |
          ClickSound("sfx_upgrade") | Calls(&UITechTreeListEntry::OnClickEntry);
 }
 
@@ -99,7 +111,7 @@ Widget TechBonus() { return Note("techtree_tech_bonus") | Ink(theme::kDarkMint);
 
 Widget TechLevel() {
   return Row({Outlined("techtree_tech_lvl", theme::kTextSmall)}) | Skin("pill_white") | Tinted(theme::kRaspberry) |
-         Padding({8, 0}) | MinWidth(32) | Height(26) | Anchored(anchor::kTopLeft, {-3, 7});
+         Padding({8, 0}) | MinWidth(32) | Height(26) | Anchored(anchor::kLeft, {-4, 22});
 }
 
 Widget TechDesign(std::string name, Widget middle, float height) {
@@ -110,7 +122,7 @@ Widget TechDesign(std::string name, Widget middle, float height) {
 
 Widget Tech() {
   const Widget normal = Column({Centered(TechPicture(56)), TechBonus() | OneLine()}) | Spacing(6);
-  const Widget small = Row({TechPicture(36), TechBonus() | Grow()});
+  const Widget small = Row({TechPicture(36), TechBonus() | Grow()}) | Padding({18, 0, 0, 0});
   return Box("tech_row", {TechDesign("tech_normal_design", normal, kTechSize.y),
                           TechDesign("tech_small_design", small, kSmallTechHeight)}) |
          Size(kTechSize.x, kTechSize.y) | Root() | With<UITechTreeListEntry>();

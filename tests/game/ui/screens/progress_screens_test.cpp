@@ -229,7 +229,6 @@ TEST_F(ProgressScreens, TheQuestCardPaysGoesAndComesBackOnTheNextLevel) {
   Begin();
   EXPECT_EQ(game->TextOf("quest_description"), TR::_("quest_sawmill_001"));
   EXPECT_THAT(game->TextOf("quest_reward_currency"), testing::StartsWith("3 <sprite name="));
-  EXPECT_EQ(SpriteOf("quest_thumbnail"), Find("bakery").Config->previewSprite);
   EXPECT_FALSE(game->Shows("button_quest_collect"));
 
   Build("bakery");
@@ -241,6 +240,14 @@ TEST_F(ProgressScreens, TheQuestCardPaysGoesAndComesBackOnTheNextLevel) {
   Tap("button_map");
   Tap("enter_button_level1");
   EXPECT_TRUE(game->Shows("quest_active"));
+}
+
+TEST_F(ProgressScreens, ATapOnTheQuestCardLeadsToItsBuilding) {
+  Begin();
+  EXPECT_EQ(SpriteOf("quest_thumbnail"), "map1_area1_bldg2");
+  Tap("quest_card");
+  game->Wait(2, 0.05);
+  EXPECT_LT(glm::distance(CameraPlace(), Vec2(54, -45)), 0.5f);
 }
 
 TEST_F(ProgressScreens, TheLevelMapOpensALevelOnceItsGoodsAreMade) {
