@@ -34,6 +34,7 @@ class ProgressScreens : public RunningGame {
   ProgressScreens() {
     content.Write("Configs/loca_en.yaml", ReadFile(ContentFolder::Path() / "Configs/loca_en.yaml").value());
     Append(kLevel0, kGoals);
+    Edit(kLevel0, "produceResourceId: dough", "produceResourceId: dough, previewSprite: map1_area1_bldg2");
     Edit(kLevel0, "color: teal", "color: teal, buildingSprites: [map1_area1_bldg1, map1_area1_bldg2]");
     Edit(kLevel0, "color: blue", "color: blue, resources: [milk, cake]");
   }
