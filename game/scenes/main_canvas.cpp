@@ -60,8 +60,7 @@ Template MainCanvas() {
       Layer("Screens", {BoostersScreen(), TechTreeScreen(), EraUpgradeScreen(), NewEraIntroScreen(), SettingsScreen(),
                         FeedbackDialog(), TimeWarpCashPopup(), IdleCashPopup(), PremiumShopScreen(),
                         MissingCurrencyPopup(), LevelSelectionScreen(), WelcomeScreen()}),
-      Layer("Tutorial",
-            {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialSlides()}),
+      Layer("Tutorial", {TutorialOverlay(), TutorialArrow(), TutorialMentor(), TutorialSlides()}),
       Layer("Top", {DebugPanel(), InfoPopup(), LoadingScreen(), VideoScreen()}),
   });
 }

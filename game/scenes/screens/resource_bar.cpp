@@ -21,7 +21,8 @@ Widget Plate(Widgets children, float width) {
 }
 
 Widget StockRow() {
-  return Row({Icon("stock_icon", theme::kIconSmall), Amount("stock_amount") | TextSize(theme::kTextBody) | LeftAligned() | Grow()})
+  return Row({Icon("stock_icon", theme::kIconSmall),
+              Amount("stock_amount") | TextSize(theme::kTextBody) | LeftAligned() | Grow()})
              .Renamed("stock_row") |
          Spacing(6) | Root() | With<UIStorageEntry>([](UIStorageEntry& entry) {
            entry.Icon = entry.Object().FindInChildren<ui::Image>();
@@ -33,8 +34,8 @@ Widget StockRow() {
 Widget StockDrawer() {
   const Widget list = Grid(kStockColumns, {}) | Spacing(6) | Lists<UIStorage>(StockRow()) |
                       Set<UIStorage>([](UIStorage& stock) { stock.ShowIcons = stock.HideZeroEntries = true; });
-  return Card({Heading() | Says("hud_stock") | Ink(theme::kRaspberry), list}).Renamed("stock") | Width(kStockWidth) | MinHeight(92) | FadesIn() |
-         OnClick([](SceneObject& drawer) { drawer.SetActive(false); }) | Inactive();
+  return Card({Heading() | Says("hud_stock") | Ink(theme::kRaspberry), list}).Renamed("stock") | Width(kStockWidth) |
+         MinHeight(92) | FadesIn() | OnClick([](SceneObject& drawer) { drawer.SetActive(false); }) | Inactive();
 }
 
 void ToggleStock(SceneObject& coins) {
@@ -58,8 +59,8 @@ Widget Cash() { return Plate({Picture("cash_m", 40), Amount("cash") | Grow(), Mo
 }  // namespace
 
 Template ResourceBar() {
-  return Column({Row({Coins(), Cash()}) | Spacing(6), StockDrawer()}).Renamed("ResourceBar") |
-         Spacing(2) | Aligned(Align::kStart, Align::kStart) | Root() | With<UIResources>();
+  return Column({Row({Coins(), Cash()}) | Spacing(6), StockDrawer()}).Renamed("ResourceBar") | Spacing(2) |
+         Aligned(Align::kStart, Align::kStart) | Root() | With<UIResources>();
 }
 
 }  // namespace pomvel::game

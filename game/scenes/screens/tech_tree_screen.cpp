@@ -20,7 +20,8 @@ class LevelsStar final : public SceneBehaviour {
  public:
   void OnEnable() override {
     const WFConfig& config = WFConfig::Instance();
-    const auto* star = config.CurrentLevel ? config.Global.resources.TryGet(config.CurrentLevel->skillpointResource) : nullptr;
+    const auto* star =
+        config.CurrentLevel ? config.Global.resources.TryGet(config.CurrentLevel->skillpointResource) : nullptr;
     if (star && !star->assetIcon.empty()) Shows(star->assetIcon)(Object());
   }
 };
@@ -68,9 +69,9 @@ Widget Head() {
 // Achievements
 
 Widget AchievementCard() {
-  const Widget collect =
-      GoldButton("RewardButton", {Star(30), ButtonText("achievement_reward_button_text")}) | Compact() |
-      Pulses() | ClickSound("sfx_reward") | Calls(&UIAchievementListEntry::OnClickPayoutReward);
+  const Widget collect = GoldButton("RewardButton", {Star(30), ButtonText("achievement_reward_button_text")}) |
+                         Compact() | Pulses() | ClickSound("sfx_reward") |
+                         Calls(&UIAchievementListEntry::OnClickPayoutReward);
   const Widget bar =
       ProgressBar("achievement_progress_percentage", "bar_green", "achievement_progress_text").Renamed("ProgressBar");
   const Widget texts =
@@ -103,15 +104,15 @@ Widget TechPicture(float size) {
 }
 
 Widget TechButton() {
-  return GoButton("tech_button", {Star(26), ButtonText("techtree_tech_cost")}) | Compact() |
-         ClickSound("sfx_upgrade") | Calls(&UITechTreeListEntry::OnClickEntry);
+  return GoButton("tech_button", {Star(26), ButtonText("techtree_tech_cost")}) | Compact() | ClickSound("sfx_upgrade") |
+         Calls(&UITechTreeListEntry::OnClickEntry);
 }
 
 Widget TechBonus() { return Note("techtree_tech_bonus") | Ink(theme::kDarkMint); }
 
 Widget TechLevel() {
   return Row({Outlined("techtree_tech_lvl", theme::kTextSmall)}) | Skin("pill_white") | Tinted(theme::kRaspberry) |
-         Padding({8, 0}) | MinWidth(32) | Height(26) | Anchored(anchor::kLeft, {-4, 22});
+         Padding({8, 0}) | MinWidth(32) | Height(26) | Anchored(anchor::kLeft, {9, 30});
 }
 
 Widget TechDesign(std::string name, Widget middle, float height) {

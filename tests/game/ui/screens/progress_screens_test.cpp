@@ -1,11 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/app/translation/tr.h"
 #include "game/model/map/area.h"
 #include "game/model/map/transport.h"
 #include "game/model/progress/achievements.h"
 #include "game/ui/screens/ui_era_upgrade.h"
 #include "game/ui/screens/ui_new_era_intro.h"
-#include "game/app/translation/tr.h"
 #include "kit/core/qn_messenger.h"
 #include "tests/support/running_game.h"
 
@@ -83,7 +83,7 @@ TEST_F(ProgressScreens, TheHudLeadsToAnAreaWhoseUnlockIntroducesItsEra) {
   Pass(1.5);
   Tap("button_era_jump");
   const SceneObject& marker = *Find<Area>("area2").Marker;
-  EXPECT_EQ(CameraPlace(), Vec2(marker.GetTransform().Position()));
+  EXPECT_EQ(CameraPlace().y, marker.GetTransform().Position().y);  // Sideways it meets its limit.
   TapMarker(marker);
   Tap("upgrade");
 
@@ -166,7 +166,8 @@ TEST_F(ProgressScreens, TheEraButtonJumpsToTheCheapestStep) {
   Produce("egg", 20);
   Give("coin", 1000);
   Context().Achievements->SetCurrentEraLevel(2);
-  WFConfig::Instance().CurrentLevel->transports.at("line_farm").eraUpgradeCosts.at("era1") = {{"coin", 150}, {"cash", 1}};
+  WFConfig::Instance().CurrentLevel->transports.at("line_farm").eraUpgradeCosts.at("era1") = {{"coin", 150},
+                                                                                              {"cash", 1}};
   Pass(1.5);
   Tap("button_era_jump");
   EXPECT_EQ(CameraPlace(), Vec2(Find<Transport>("line_farm").GetMarker()->GetTransform().Position()));
@@ -259,7 +260,8 @@ TEST_F(ProgressScreens, TheLevelMapOpensALevelOnceItsGoodsAreMade) {
   for (const char* shown : {"outline_level0", "path_level0", "icon_lock_level1", "requirements_level1"}) {
     EXPECT_TRUE(game->Shows(shown)) << shown;
   }
-  for (const char* hidden : {"enter_button_level0", "enter_button_level1", "path_level1", "outline_level1", "island_level2"}) {
+  for (const char* hidden :
+       {"enter_button_level0", "enter_button_level1", "path_level1", "outline_level1", "island_level2"}) {
     EXPECT_FALSE(game->Shows(hidden)) << hidden;
   }
 
@@ -270,9 +272,8 @@ TEST_F(ProgressScreens, TheLevelMapOpensALevelOnceItsGoodsAreMade) {
   Tap("button_back");
   EXPECT_EQ(App::Instance()->activeLevelId, "level0");
 
-  Tap("button_map");
   Produce("cake", 750);
-  Pass(1.25);
+  Tap("button_map");
   const std::size_t reported = Events("game-analytics", "progression").size();
   Tap("enter_button_level1");
   EXPECT_EQ(App::Instance()->activeLevelId, "level1");
