@@ -31,7 +31,7 @@ Template Ground() {
 Template Mask(const std::string& sprite) {
   std::vector<Template> banks;
   for (const float x : {-7, 79}) {
-    for (const float y : {-62, -32, -2, 28, 58}) banks.push_back(WorldPicture(sprite) | At({x, y, kMaskDepth}));
+    for (const float y : {-92, -62, -32, -2, 28, 58}) banks.push_back(WorldPicture(sprite) | At({x, y, kMaskDepth}));
   }
   return Template(sprite, banks) | Inactive();
 }

@@ -105,7 +105,8 @@ Template MapCamera() {
            zoom.ZoomMax = 28;
          }) |
          With<CameraPosition>() | With<CameraMoveLimit>([](CameraMoveLimit& limit) {
-           limit.Bounds = Bounds::FromSize({36, -4, 0}, {88, 148, 100});
+           // With room in the south to lift the last line over a popup.
+ limit.Bounds = Bounds::FromSize({36, -8, 0}, {88, 156, 100});
          });
 }
 

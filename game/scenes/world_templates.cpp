@@ -11,6 +11,7 @@
 #include "game/model/map/transport.h"
 #include "game/scenes/world/badges.h"
 #include "game/scenes/world/world_picture.h"
+#include "game/ui/world/area_signpost.h"
 #include "game/ui/world/map_taps.h"
 #include "game/ui/world/track_bed.h"
 
@@ -69,7 +70,8 @@ Template LineObject() {
 }
 
 Template AreaObject() {
-  return Template("area", {Template("marker")}) | With<Area>([badge = AreaBadge()](Area& area) {
+  // An area keeps its first child in its middle.
+  return Template("area", {Template("middle"), Template("marker") | With<AreaSignpost>()}) | With<Area>([badge = AreaBadge()](Area& area) {
            area.Marker = area.Object().Descendant("marker");
            area.CloudsTemplate = WorldPicture("clouds");
            area.InWorldUITemplate = badge;

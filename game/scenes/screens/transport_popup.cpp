@@ -28,7 +28,7 @@ Widget Modes() {
   const Widget proceeds = Row({Remark("transport_sell_sub"), Remark("text_value")}) | Spacing(theme::kGapSmall) |
                           Aligned(Align::kStart, Align::kCenter);
   return Row({Mode("sell", proceeds),
-              Mode("store", Remark() | Says("transport_store_sub")) | TutorialTarget(PopupTarget::kStore)}) |
+              Mode("store", Remark() | Says("transport_store_sub") | Ink(theme::kChocolate.WithAlpha(0.75f))) | TutorialTarget(PopupTarget::kStore)}) |
          Spacing(8);
 }
 

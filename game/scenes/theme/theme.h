@@ -60,6 +60,8 @@ inline constexpr float kTapSize = 44;
 inline constexpr float kButtonHeight = 58;
 inline constexpr float kRoundButtonSize = 56;
 inline constexpr float kBarHeight = 20;
+/// How much of a sheet stays below the screen: its shadow and its round corners, past which the HUD would peep.
+inline constexpr float kSheetHem = 36;
 /// What a screen keeps to, however wide the window is.
 inline constexpr float kScreenWidth = 540;
 

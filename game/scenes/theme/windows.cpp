@@ -13,6 +13,7 @@ namespace {
 
 /// Includes what the card's shadow takes of its rectangle.
 constexpr Insets kCardPadding{28, 22, 28, 32};
+constexpr Insets kSheetPadding{28, 22, 28, 20 + theme::kSheetHem};
 constexpr float kCardSpacing = 14;
 constexpr float kDialogWidth = 510;
 constexpr float kHighestCard = 910;
@@ -81,7 +82,7 @@ Widget Subdialog(std::string name, Widgets children, Around around) {
 
 Widget Sheet(std::string name, Widgets children, Around around) {
   const Widget card =
-      LargeCard(std::move(children), theme::kScreenWidth) | Anchored(anchor::kBottom) | Rises(kSheetRise);
+      LargeCard(std::move(children), theme::kScreenWidth) | Padding(kSheetPadding) | Anchored(anchor::kBottom, {0, -theme::kSheetHem}) | Rises(kSheetRise);
   return Layer(std::move(name), {Surroundings(around), card}) | Root();
 }
 

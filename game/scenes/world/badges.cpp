@@ -22,7 +22,7 @@ constexpr Insets kPadding{7, 5, 9, 7};
 constexpr float kTailLength = 7;
 constexpr float kGoodSize = 22;
 constexpr float kChipSize = 32;
-constexpr float kHintSize = 26;
+constexpr float kHintSize = 28;
 constexpr float kBarHeight = 8;
 constexpr float kFigureSize = theme::kTextSmall;
 /// Room for three digits, so that a badge does not twitch with every delivery.
@@ -54,8 +54,9 @@ Widget Stock(std::string icon, std::string figure) {
 
 /// Hops on the badge's corner while there is something to buy.
 Widget BuyHint(std::string name) {
-  return Picture("icon_upgrade", kHintSize) | Named(std::move(name)) | Anchored(anchor::kTopLeft, {-11, 12}) |
-         Bobs({0, 4}) | Inactive();
+  // The arrow alone would be lost on the grass.
+  return Stack({Picture("icon_upgrade", 19)}) | Named(std::move(name)) | Skin("round_quiet") | Padding({0, 0, 0, 2}) |
+         Size(kHintSize, kHintSize) | Anchored(anchor::kTopLeft, {-12, 13}) | Bobs({0, 4}) | Inactive();
 }
 
 Widget EraHint() {
@@ -133,8 +134,8 @@ Widget LineBadge() {
 Widget LockedLineBadge() { return Badge("badge_line_locked", LockedBubble(), kOnTrack); }
 
 Widget AreaBadge() {
-  const Widget price = Tight({Icon("icon_cost", theme::kIconSmall), Outlined("cost", theme::kTextLarge)}) |
-                       Named("unlock_button") | Skin("button_green") | Padding({14, 4, 14, 10}) | MinHeight(48);
+  const Widget price = Tight({Icon("icon_cost", theme::kIconSmall), Amount("cost")}) |
+                       Named("unlock_button") | Skin("bubble_dark") | Padding({14, 4, 14, 6}) | MinHeight(theme::kTapSize);
   const Widget bubble = Bubble({Tight({Picture("icon_lock", 32), Heading("requirement_year")}), price}) |
                         Padding({12, 8, 12, 12}) | Spacing(theme::kGapSmall);
   return Badge("badge_area", bubble, 0, ui::Sizing::kNoLimit);

@@ -7,7 +7,7 @@
 namespace pomvel::game {
 namespace {
 
-constexpr Insets kSheetPadding{24, 16, 24, 26};
+constexpr Insets kSheetPadding{24, 16, 24, 16 + theme::kSheetHem};
 constexpr float kSheetSpacing = 7;
 constexpr Vec2 kPictureSize{116, 96};
 constexpr float kTitleSize = 27;

@@ -81,6 +81,15 @@ TEST_F(MapBadges, ARecycledOneKeepsNothingFromItsLastOwner) {
   EXPECT_FALSE(OnBadge(Find("station2"), "station_row"));
 }
 
+TEST_F(MapBadges, AnAreasStaysInViewWhileItsCloudsDo) {
+  PlaySmallLevel();
+  const std::pair<Vec2, bool> views[] = {{{0, 30}, true}, {{18, 24}, true}, {{-18, 15}, true}, {{0, -10}, false}};
+  for (const auto& [point, isShown] : views) {
+    game->Look(point);
+    EXPECT_EQ(game->Shows("badge_area/cost"), isShown) << ToText(point);
+  }
+}
+
 TEST_F(MapBadges, NumbersRiseOneByOneAndGoBackToTheRecycler) {
   PlaySmallLevel();
   Node& farm = Find("farm");

@@ -26,6 +26,15 @@ class ShippedMap : public MapTest {
     ASSERT_TRUE(game->WaitUntil([&] { return game->Widget("button_upgrade").tappable; }, 1200, 1));
   }
 
+  /// The log without the funnel's reports of progress.
+  std::vector<std::string> Complaints() {
+    std::vector<std::string> texts;
+    for (const LoggedLine& line : game->TakeLog()) {
+      if (line.context != "funnel") texts.push_back(line.text);
+    }
+    return texts;
+  }
+
   void ExpectLegibleLabels(const std::string& where) {
     for (const WidgetView& widget : ListWidgets()) {
       if (!widget.text || !(Contains(widget.path, "/UIPopup") || Contains(widget.path, "/badge_"))) continue;
@@ -90,7 +99,7 @@ TEST_F(ShippedMap, ANewPlayerBuildsUpgradesStoresAndRefinesWithTheMouseAlone) {
   PanToAndTap(Find<Transport>("line_lumberjack_001"));
   EXPECT_TRUE(game->Shows("image_store_active"));
   EXPECT_FALSE(Find("sawmill_001").IsLocked);
-  EXPECT_THAT(game->TakeLog(), testing::Each(testing::Field(&LoggedLine::text, testing::StartsWith("B_11"))));
+  EXPECT_THAT(Complaints(), testing::IsEmpty());
 }
 
 TEST_F(ShippedMap, EveryBuildingAndLineOpensItsOwnLegiblePopupLockedAndUnlocked) {
@@ -123,7 +132,7 @@ TEST_F(ShippedMap, EveryBuildingAndLineOpensItsOwnLegiblePopupLockedAndUnlocked)
     }
     Press("close");
   }
-  EXPECT_THAT(game->TakeLog(), testing::Each(testing::Field(&LoggedLine::text, testing::StartsWith("B_11"))));
+  EXPECT_THAT(Complaints(), testing::IsEmpty());
 }
 
 }  // namespace
