@@ -106,7 +106,7 @@ Template MapCamera() {
          }) |
          With<CameraPosition>() | With<CameraMoveLimit>([](CameraMoveLimit& limit) {
            // With room in the south to lift the last line over a popup.
- limit.Bounds = Bounds::FromSize({36, -8, 0}, {88, 156, 100});
+           limit.Bounds = Bounds::FromSize({36, -8, 0}, {88, 156, 100});
          });
 }
 

@@ -71,7 +71,8 @@ Template LineObject() {
 
 Template AreaObject() {
   // An area keeps its first child in its middle.
-  return Template("area", {Template("middle"), Template("marker") | With<AreaSignpost>()}) | With<Area>([badge = AreaBadge()](Area& area) {
+  return Template("area", {Template("middle"), Template("marker") | With<AreaSignpost>()}) |
+         With<Area>([badge = AreaBadge()](Area& area) {
            area.Marker = area.Object().Descendant("marker");
            area.CloudsTemplate = WorldPicture("clouds");
            area.InWorldUITemplate = badge;

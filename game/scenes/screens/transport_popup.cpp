@@ -21,14 +21,15 @@ Widget Mode(const std::string& mode, Widget detail) {
       Box("frame", {tick}) | Named("image_" + mode + "_active") | Skin("frame") | Stretched(-2) | Untouchable();
   const Widget name = Heading() | Says("transport_" + mode) | TextSize(theme::kTextBody) | LeftAligned();
   return QuietButton("group_" + mode, {Picture("icon_" + mode, 36), Lines({name, detail}), frame}) |
-         Padding({12, 4, 8, 10}) | Sends(mode) | Width(242);
+         Padding({12, 4, 8, 10}) | Sends(mode) | MinWidth(242) | Grow();
 }
 
 Widget Modes() {
   const Widget proceeds = Row({Remark("transport_sell_sub"), Remark("text_value")}) | Spacing(theme::kGapSmall) |
                           Aligned(Align::kStart, Align::kCenter);
   return Row({Mode("sell", proceeds),
-              Mode("store", Remark() | Says("transport_store_sub") | Ink(theme::kChocolate.WithAlpha(0.75f))) | TutorialTarget(PopupTarget::kStore)}) |
+              Mode("store", Remark() | Says("transport_store_sub") | Ink(theme::kChocolate.WithAlpha(0.75f))) |
+                  TutorialTarget(PopupTarget::kStore)}) |
          Spacing(8);
 }
 

@@ -81,8 +81,8 @@ Widget Subdialog(std::string name, Widgets children, Around around) {
 }
 
 Widget Sheet(std::string name, Widgets children, Around around) {
-  const Widget card =
-      LargeCard(std::move(children), theme::kScreenWidth) | Padding(kSheetPadding) | Anchored(anchor::kBottom, {0, -theme::kSheetHem}) | Rises(kSheetRise);
+  const Widget card = LargeCard(std::move(children), theme::kScreenWidth) | Padding(kSheetPadding) |
+                      Anchored(anchor::kBottom, {0, -theme::kSheetHem}) | Rises(kSheetRise);
   return Layer(std::move(name), {Surroundings(around), card}) | Root();
 }
 

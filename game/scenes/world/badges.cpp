@@ -19,8 +19,10 @@ constexpr float kAboveRoof = 2.5f;
 constexpr float kOnTrack = -0.15f;
 
 constexpr Insets kPadding{7, 5, 9, 7};
+constexpr Insets kLinePadding{7, 5, 8, 5};
 constexpr float kTailLength = 7;
 constexpr float kGoodSize = 22;
+constexpr float kModeSize = 20;
 constexpr float kChipSize = 32;
 constexpr float kHintSize = 28;
 constexpr float kBarHeight = 8;
@@ -116,26 +118,24 @@ Widget StationBadge() {
 
 Widget LockedBuildingBadge() { return Badge("badge_locked", LockedBubble(), kAboveRoof); }
 
+/// Lines crowd round their station, so their badge is narrow: the figure stands under the icons.
 Widget LineBadge() {
-  const Widget cargo = Stack({Picture("icon_train", 26) | Named("icon_train"), Icon("icon_res", 26) | Inactive()});
-  const Widget mode =
-      Stack({Picture("icon_sell", 24) | Named("icon_sell"), Picture("icon_store", 24) | Named("icon_store")}) |
-      Anchored(anchor::kBottomRight, {11, -7});
-  return Badge("badge_line",
-               LevelBubble({
-                               cargo,
-                               LoadBar(),
-                               Figure("storage"),
-                           })
-                   .Holding({mode}),
-               kOnTrack);
+  const Widget icons = Row({
+      Picture("icon_train", kGoodSize) | Named("icon_train"),
+      Icon("icon_res", kGoodSize) | Inactive(),
+      Picture("icon_sell", kModeSize) | Named("icon_sell"),
+      Picture("icon_store", kModeSize) | Named("icon_store"),
+  });
+  const Widget cargo = Column({icons | Spacing(1), Amount("storage") | TextSize(theme::kTextLeast)}) | Spacing(-3) |
+                       Height(kChipSize + 3) | Aligned(Align::kCenter, Align::kCenter);
+  return Badge("badge_line", LevelBubble({cargo, LoadBar()}) | Padding(kLinePadding), kOnTrack);
 }
 
 Widget LockedLineBadge() { return Badge("badge_line_locked", LockedBubble(), kOnTrack); }
 
 Widget AreaBadge() {
-  const Widget price = Tight({Icon("icon_cost", theme::kIconSmall), Amount("cost")}) |
-                       Named("unlock_button") | Skin("bubble_dark") | Padding({14, 4, 14, 6}) | MinHeight(theme::kTapSize);
+  const Widget price = Tight({Icon("icon_cost", theme::kIconSmall), Amount("cost")}) | Named("unlock_button") |
+                       Skin("bubble_dark") | Padding({14, 4, 14, 6}) | MinHeight(theme::kTapSize);
   const Widget bubble = Bubble({Tight({Picture("icon_lock", 32), Heading("requirement_year")}), price}) |
                         Padding({12, 8, 12, 12}) | Spacing(theme::kGapSmall);
   return Badge("badge_area", bubble, 0, ui::Sizing::kNoLimit);

@@ -73,8 +73,10 @@ Widget MilestoneNumber() {
 
 /// The building that spawns it also takes it back, after a second.
 Widget BuildingNumber() {
-  const Widget holder = Box("holder", {Outlined("number") | Anchored(anchor::kCenter)});
-  return Box("UIObjFloatingNumber", {holder}) | Root() | FloatsAway(46, 1) |
+  const Widget pill = DarkPill({Outlined("number", theme::kTextSmall + 1)}) | Padding({9, 0}) | Height(26) |
+                      Anchored(anchor::kCenter, {0, -12});
+  const Widget holder = Box("holder", {pill});
+  return Box("UIObjFloatingNumber", {holder}) | Root() | FloatsAway(54, 1) |
          With<UIFollowObject>([](UIFollowObject& follower) {
            follower.HideObj = follower.Object().Child(0);
            follower.ShowBelowCamOrthoSize = ui::Sizing::kNoLimit;

@@ -59,7 +59,7 @@ Widget PopupHeader(Widgets lines) {
 Widget BuildingHeader(bool canBeRebuilt) {
   return PopupHeader({
       Note("title_sub") | LeftAligned() | OneLine(),
-      Row({EraPlaque(), canBeRebuilt ? RebuildButton() : Widget()}) | MinHeight(38),
+      Row({EraPlaque(), canBeRebuilt ? RebuildButton() : Widget()}) | Padding({0, 2, 0, 0}) | MinHeight(38),
   });
 }
 

@@ -32,7 +32,8 @@ TEST_F(Theme, EveryBlockFitsEveryWindow) {
     }
     for (const char* window : {"sheet", "dialog"}) {
       const Rect card = Widget(window).Descendant("card").Find<ui::RectTransform>()->ScreenRect();
-      EXPECT_NEAR(card.Intersection(Screen::Area()).height, card.height, 0.01);
+      const float hem = window == std::string_view("sheet") ? theme::kSheetHem * ui::Canvas::Scale() : 0;
+      EXPECT_NEAR(card.Intersection(Screen::Area()).height, card.height - hem, 0.01);
       EXPECT_LE(card.width, theme::kScreenWidth * ui::Canvas::Scale() + 0.01);
     }
   }

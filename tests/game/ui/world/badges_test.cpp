@@ -75,10 +75,10 @@ TEST_F(MapBadges, ARecycledOneKeepsNothingFromItsLastOwner) {
   handOver(bakery, dairy);
   EXPECT_EQ(tutorialIdOf(dairy), 0);
 
-  EXPECT_TRUE(OnBadge(Find("station1"), "station_row"));
+  EXPECT_TRUE(OnBadge(Find("station1"), "amount"));
   game->Look({100, 100});
   handOver(Find("station1"), Find("station2"));
-  EXPECT_FALSE(OnBadge(Find("station2"), "station_row"));
+  EXPECT_FALSE(OnBadge(Find("station2"), "amount"));
 }
 
 TEST_F(MapBadges, AnAreasStaysInViewWhileItsCloudsDo) {
