@@ -114,7 +114,8 @@ class TreeBuilder final : public YAML::EventHandler {
       if (value.node->kind != Kind::kBare && value.node->kind != Kind::kQuoted) Fail(line, "a key must be a text");
       parent.key = {value.node->text, line, value.node};
     } else {
-      const Document::Child key = *std::exchange(parent.key, std::nullopt);
+      const Document::Child key = std::move(*parent.key);
+      parent.key.reset();
       if (key.key == "<<" && key.node->kind == Kind::kBare) return Merge(parent, *value.node, key.line);
       Put(parent, {key.key, key.line, value.node}, false);
     }
