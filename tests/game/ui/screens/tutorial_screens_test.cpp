@@ -73,8 +73,9 @@ TEST_F(TutorialScreens, TheArrowPointsAtTheTargetFromEachSideAndOnlyTheTargetTak
         - {arrowTutorialObjectId: 901, arrowOrientation: BOTTOM, solveActionId: TUTORIAL_NEXT})");
   Play();
   (GoButton("target") | Size(200, 60) | Anchored(anchor::kBottomLeft, {100, 400}) | TellsTutorial("next") |
-   With<TutorialObject>([](TutorialObject& target) { target.tutorialObjectId = 901; }))
-      .Instantiate(Context().UIPFX);
+   With<TutorialObject>([](TutorialObject& target) {
+     target.tutorialObjectId = 901;
+   })).Instantiate(Context().UIPFX);
 
   const Transform& arrow = Context().Tutorial->tutorialArrow->GetTransform();
   for (const char* tipAndHeading : {"(300.0, 430.0) (-1.0, 0.0)", "(200.0, 400.0) (0.0, 1.0)",
