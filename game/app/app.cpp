@@ -12,6 +12,7 @@
 #include "game/model/economy/idle_cash.h"
 #include "game/model/time/game_time.h"
 #include "game/ui/screens/ui_level_selection.h"
+#include "game/ui/screens/ui_time_warp_cash.h"
 #include "game/ui/screens/ui_tutorial.h"
 #include "game/ui/screens/ui_welcome.h"
 #include "kit/core/qn_di_resolve.h"
@@ -186,6 +187,7 @@ void App::DoLoadLevel() {
 
 void App::DoUnLoadLevel() {
   Global::Instance()->GameTime->FinishCatchUp();
+  Global::Instance()->UITimeWarpCash->Hide(true);
   bootstrap->UnloadCurrentMap(std::exchange(loadedLevelId, ""));
   WFConfig::Instance().CurrentLevel = nullptr;
   PomvelSingleton::Instance()->DisableMasks();

@@ -74,6 +74,7 @@ void WireScreens(SceneObject& scene) {
          global.UIMissingCurrency, global.UILevelSelection, global.UIFeedback, global.UIQuestSmall);
   canvas.Descendant("button_tech").Find<UIToggle>()->Objects = {canvas.Descendant("UITechTree")};
   FindOn(canvas, global.UIMissingCurrency->UIPremiumShop);
+  WireBoosters(canvas);
   global.UIPFX = canvas.Descendant("UIPFX");
   global.UIMetaStorages = canvas.Descendant("Hud").FindAllInChildren<UIStorage>(Search::kIncludingInactive);
   for (const auto& [field, name] : kPopups) {

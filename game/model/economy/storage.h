@@ -42,6 +42,11 @@ class Storage final : public SceneBehaviour, public IStorage, public Persist::IS
   Generator<QNTuple<std::string, double>> EnumAll() const { return _storage.EnumAll(); }
   void CheckStats(double currentTime) { _storage.CheckStats(currentTime); }
 
+  /// Keeps an amount out of sight until the player collects it. A save still counts it as held, so it outlasts the
+  /// game. Neither step shows in the statistics.
+  void Withhold(double gameTime, std::string_view resourceId, double amount);
+  void ReleaseWithheld(double gameTime);
+
   void ReadStorageContent(Amounts& content) const override { _storage.ReadStorageContent(content); }
   void ReadStorageStats(Amounts& incPerSec, Amounts& decPerSec) const override {
     _storage.ReadStorageStats(incPerSec, decPerSec);
@@ -55,6 +60,9 @@ class Storage final : public SceneBehaviour, public IStorage, public Persist::IS
   std::string Serialize() override;
   void Deserialize(const std::string& data) override;
   void FinishDeserialization() override {}
+
+ private:
+  Amounts withheld_;
 };
 
 }  // namespace pomvel::game

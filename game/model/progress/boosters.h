@@ -104,6 +104,7 @@ class Boosters final : public SimulationObject, public IBoosters, public Persist
 
   /// Nothing unless this is the node that the level names for it.
   void UnlockTimewarpBooster(std::string_view nodeName);
+  bool IsTimewarpUnlocked() const { return timewarpBooster.isUnlocked; }
   bool CanUseTimewarpBooster(double gameTime) const {
     return timewarpBooster.isUnlocked && timewarpBooster.nextAvailable <= gameTime;
   }

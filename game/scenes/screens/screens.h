@@ -9,7 +9,7 @@ namespace pomvel::game {
 // Under everything else on the canvas.
 Template InWorldLayer();
 
-// The HUD, and what it is made of. The buttons that open other screens share one file.
+// The HUD, and what it is made of. What belongs to another screen is in the file of that screen.
 Template Hud();
 Template ResourceBar();
 Template EraIndicator();
@@ -34,6 +34,10 @@ Template AreaPopup();
 // Screens and dialogs.
 Template Curtain();
 Template BoostersScreen();
+/// Part of the boosters' screen.
+Template TimeWarpDialog();
+/// Connects that screen with its parts, some of which are in the HUD.
+void WireBoosters(const SceneObject& canvas);
 Template TechTreeScreen();
 Template EraUpgradeScreen();
 Template NewEraIntroScreen();
