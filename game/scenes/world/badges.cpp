@@ -6,6 +6,7 @@
 #include "game/scenes/theme/blocks.h"
 #include "game/ui/framework/ui_follow_object.h"
 #include "game/ui/framework/ui_storage.h"
+#include "game/ui/world/building_frame.h"
 
 namespace pomvel::game {
 namespace {
@@ -17,6 +18,7 @@ constexpr float kWidestView = 24.5f;
 constexpr float kAboveRoof = 2.5f;
 /// A line's badge covers its marker, so that a tap there reaches the line.
 constexpr float kOnTrack = -0.15f;
+constexpr Vec2 kBuildingExtent{6, kAboveRoof + 1.9f};
 
 constexpr Insets kPadding{7, 5, 9, 7};
 constexpr Insets kLinePadding{7, 5, 8, 5};
@@ -43,6 +45,12 @@ Widget Badge(std::string name, Widget bubble, float lift, float widestView = kWi
            follower.ShowBelowCamOrthoSize = widestView;
          }) |
          Root();
+}
+
+Widget BuildingBadge(std::string name, Widget bubble) {
+  const Widget frame = Box("building_frame") | Anchored(anchor::kTop) | Inactive() |
+                       With<BuildingFrame>([](BuildingFrame& span) { span.Extent = kBuildingExtent; });
+  return Badge(std::move(name), std::move(bubble), kAboveRoof).Holding({frame});
 }
 
 Widget Tight(Widgets children) { return Row(std::move(children)) | Spacing(theme::kGapSmall); }
@@ -102,21 +110,21 @@ Widget LoadBar() {
 }  // namespace
 
 Widget ProductionBadge() {
-  return Badge("badge_production", LevelBubble({WorkInHand({Stock("icon_res", "storage")})}), kAboveRoof);
+  return BuildingBadge("badge_production", LevelBubble({WorkInHand({Stock("icon_res", "storage")})}));
 }
 
 Widget RefineryBadge() {
   const Widget work = WorkInHand({Stock("icon_res_out", "storage_out"), Stock("icon_res_in", "storage_in")});
-  return Badge("badge_refinery", LevelBubble({work}), kAboveRoof);
+  return BuildingBadge("badge_refinery", LevelBubble({work}));
 }
 
 Widget StationBadge() {
   const Widget list = Column({}).Renamed("storage_list") | Spacing(1) | MinWidth(kGoodSize) | MinHeight(kGoodSize) |
                       Lists<UIStorage>(StationRow()) | Set<UIStorage>([](UIStorage& list) { list.ShowIcons = true; });
-  return Badge("badge_station", Bubble({list}), kAboveRoof);
+  return BuildingBadge("badge_station", Bubble({list}));
 }
 
-Widget LockedBuildingBadge() { return Badge("badge_locked", LockedBubble(), kAboveRoof); }
+Widget LockedBuildingBadge() { return BuildingBadge("badge_locked", LockedBubble()); }
 
 /// Lines crowd round their station, so their badge is narrow: the figure stands under the icons.
 Widget LineBadge() {

@@ -2,8 +2,8 @@
 
 #include "game/scenes/theme/theme.h"
 
-// The widgets that float over the map. A badge is exactly as large as what it shows, which is what the tutorial frames,
-// and the tip of its tail is its position.
+// The widgets that float over the map. A badge is exactly as large as what it shows, and the tip of its tail is its
+// position.
 
 namespace pomvel::game {
 

@@ -10,6 +10,7 @@
 #include "game/ui/framework/ui_root.h"
 #include "game/ui/framework/ui_storage.h"
 #include "game/ui/screens/ui_era_upgrade.h"
+#include "game/ui/world/building_frame.h"
 #include "game/ui/world/captions.h"
 #include "game/ui/world/map_taps.h"
 #include "kit/core/qn_log.h"
@@ -19,8 +20,12 @@ namespace {
 
 /// A badge may change hands twice in a frame, before a marker could be destroyed. So it stays, and 0 is nobody's id.
 void MarkForTutorial(SceneObject& badge, int tutorialId) {
-  Ref<TutorialObject> marker = badge.Find<TutorialObject>();
-  if (!marker && tutorialId > 0) marker = badge.Add<TutorialObject>();
+  const Ref<BuildingFrame> frame = badge.FindInChildren<BuildingFrame>(Search::kIncludingInactive);
+  if (frame) frame->Object().SetActive(tutorialId > 0);
+  SceneObject& target = frame ? frame->Object() : badge;
+
+  Ref<TutorialObject> marker = target.Find<TutorialObject>();
+  if (!marker && tutorialId > 0) marker = target.Add<TutorialObject>();
   if (marker) marker->tutorialObjectId = std::max(tutorialId, 0);
 }
 

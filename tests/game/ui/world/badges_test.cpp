@@ -56,7 +56,7 @@ TEST_F(MapBadges, ARecycledOneKeepsNothingFromItsLastOwner) {
   Node& bakery = Find("bakery");
   Node& dairy = Find("dairy");
   const auto tutorialIdOf = [](const Node& node) {
-    const Ref<TutorialObject> marker = node.InWorldUI->Find<TutorialObject>();
+    const Ref<TutorialObject> marker = node.InWorldUI->FindInChildren<TutorialObject>(Search::kIncludingInactive);
     return marker ? marker->tutorialObjectId : 0;
   };
   // Badges are handed out oldest first, so the new owner's turn comes after some tries.
@@ -79,6 +79,18 @@ TEST_F(MapBadges, ARecycledOneKeepsNothingFromItsLastOwner) {
   game->Look({100, 100});
   handOver(Find("station1"), Find("station2"));
   EXPECT_FALSE(OnBadge(Find("station2"), "amount"));
+}
+
+TEST_F(MapBadges, TheTutorialLetsATapThroughToTheBuildingItPointsAt) {
+  Edit(kLevel0, "bakery: {<<: *refinery,", "bakery: {<<: *refinery, tutorialId: 907,");
+  Edit(kGlobal, "shortArrow: {}", "shortArrow: {tap: {gameScene: level0, subSteps: [{arrowTutorialObjectId: 907}]}}");
+  PlaySmallLevel();
+  game->Look({-5, 0}, 20);
+  game->Wait(kSettling);
+  game->TapWorld(MiddleOf(Find("station1")));
+  EXPECT_EQ(OpenPopups(), "");
+  game->TapWorld(MiddleOf(Find("bakery")));
+  EXPECT_EQ(OpenPopups(), "UIPopupRefinery");
 }
 
 TEST_F(MapBadges, AnAreasStaysInViewWhileItsCloudsDo) {
