@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "game/app/translation/tr.h"
+#include "game/app/tutorial.h"
 #include "game/model/economy/wf_utils.h"
 #include "game/model/progress/boosters.h"
 #include "game/ui/framework/ui_loading_screen.h"
@@ -114,12 +115,15 @@ TEST_F(BoosterScreens, SpeedIsEarnedByVideoOrBoughtAndStartedUpToTheDailyLimit) 
   EXPECT_EQ(Fill("8_Boost", "activate2_progress"), 0);
 }
 
-TEST_F(BoosterScreens, OpeningThePopupIsAnEventThatAQuestCanWaitFor) {
-  Append(kLevel0, "quests: {peek: {solveAction: POPUP_OPEN, solveIdentifier: 8_Boost, rewardCurrency: {cash: 1}}}");
+TEST_F(BoosterScreens, OnlyOpeningThePopupIsReportedAsOpening) {
+  Edit(kGlobal, "shortArrow: {}", R"(shortArrow:
+    first: {gameScene: other, subSteps: [{solveActionId: POPUP_OPEN, solveActionSubId: 8_Boost}]}
+    second: {gameScene: other, subSteps: [{solveActionId: POPUP_OPEN, solveActionSubId: 8_Boost}]})");
   Begin();
-  EXPECT_FALSE(game->Shows("quest_solved"));
   Tap("button_boosters");
-  EXPECT_TRUE(game->Shows("quest_solved"));
+  Context().UIBoosters->Toggle();
+  EXPECT_FALSE(game->Shows("8_Boost"));
+  EXPECT_EQ(Context().Tutorial->GetCurrentTutorialStepId(), "second");
 }
 
 TEST_F(BoosterScreens, NothingIsBoughtBelowOneGemOrWithTooFew) {
