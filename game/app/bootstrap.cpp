@@ -1,6 +1,7 @@
 #include "game/app/bootstrap.h"
 
 #include "engine/base/format.h"
+#include "engine/physics/physics_3d.h"
 #include "engine/scene/engine.h"
 #include "game/app/app.h"
 #include "game/app/assets/asset_manager.h"
@@ -18,6 +19,8 @@
 namespace pomvel::game {
 
 void Bootstrap::SetupConfig(std::function<void()> finished) {
+  Physics3D::SetQueriesHitTriggers(true);
+
   ConfigBinder& binder = ConfigBinder::Get();
   binder.RegisterReader<DynamicNumber>(FromDynamicNumber);
   binder.AddSource("Configs", true);

@@ -10,18 +10,21 @@ namespace {
 
 constexpr double kCheckInterval = 10;
 
+std::optional<Amounts> ConditionOfPrompt(int index) {
+  const auto& conditions = WFConfig::Instance().Global.feedbackConditions;
+  return index >= 0 && index < std::ssize(conditions) ? conditions[index] : std::nullopt;
+}
+
 }  // namespace
 
 void Feedback::Init() {
   _feedbackShowCount = Preferences::Get().GetInt("feedbackShowCount");
-  if (Preferences::Get().HasKey("feedbackVersion")) return;
-  if (_feedbackShowCount < 0 || _feedbackShowCount >= std::ssize(WFConfig::Instance().Global.feedbackConditions))
-    return;
+  if (Preferences::Get().HasKey("feedbackVersion") || !ConditionOfPrompt(_feedbackShowCount)) return;
   StartRoutine(CheckFeedbackDialog());
 }
 
 Routine Feedback::CheckFeedbackDialog() {
-  const Amounts condition = WFConfig::Instance().Global.feedbackConditions[_feedbackShowCount];
+  const Amounts condition = ConditionOfPrompt(_feedbackShowCount).value();
   while (!Global::CheckRequirements(condition)) co_await Seconds{kCheckInterval};
   co_await ScheduleFeedbackDialog();
 }

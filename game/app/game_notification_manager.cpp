@@ -23,8 +23,12 @@ void ScheduleReminders() {
 
 void GameNotificationManager::Wipe() { Preferences::Get().DeleteKey("first_start"); }
 
-Routine GameNotificationManager::FollowFocus(bool hasFocus) {
+Routine GameNotificationManager::WaitForConfiguration() {
   while (App::Instance()->CurrentState() == App::State::UNINITIALIZED) co_await NextFrame{};
+}
+
+Routine GameNotificationManager::FollowFocus(bool hasFocus) {
+  co_await WaitForConfiguration();
   if (hasFocus) {
     Notifications::Get().CancelAll();
   } else {

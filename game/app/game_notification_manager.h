@@ -10,9 +10,11 @@ class GameNotificationManager final : public SceneBehaviour {
  public:
   void Wipe();
 
+  void OnStart() override { StartRoutine(WaitForConfiguration()); }
   void OnFocus(bool hasFocus) override { StartRoutine(FollowFocus(hasFocus)); }
 
  private:
+  Routine WaitForConfiguration();
   Routine FollowFocus(bool hasFocus);
 };
 

@@ -58,19 +58,21 @@ std::string SetAside(const std::string& prefix, const std::string& text) {
 
 void Persist::RegisterObjectType(std::string_view type, VisitDataObjects visitor, CreateObjectFromDataObject factory,
                                  WipeObjects wipe) {
-  types_.insert_or_assign(type, {std::move(visitor), std::move(factory), std::move(wipe)});
+  visitorMap[type] = std::move(visitor);
+  factoryMap[type] = std::move(factory);
+  wipeMap[type] = std::move(wipe);
 }
 
-const Persist::ObjectType& Persist::TypeNamed(std::string_view type) const {
-  if (const ObjectType* found = types_.TryGet(type)) return *found;
+const Persist::VisitDataObjects& Persist::VisitorOf(std::string_view type) const {
+  if (const VisitDataObjects* found = visitorMap.TryGet(type)) return *found;
   throw KeyNotFoundError(Format("The given key was not present in the dictionary. (type '{0}')", type));
 }
 
 void Persist::Save(const std::string& prefix, const Filter& whereFun) {
   if (isWiped) return;
   DataObjects records;
-  for (const auto& [name, type] : types_) {
-    type.visitor([&](ISerializable& object) {
+  for (const auto& [type, visitor] : visitorMap) {
+    visitor([&](ISerializable& object) {
       if (whereFun && !whereFun(object)) return;
       records.List.push_back(
           {object.GetPersistId(), object.GetPersistType(), object.GetPersistConfig(), object.Serialize()});
@@ -110,8 +112,8 @@ void Persist::Apply(const Records& records, const Filter& whereFun) {
       object->Deserialize(record.data);
       loadedTypes.insert(object->GetPersistType());
     }
-    for (const auto& [name, type] : types_) {
-      if (loadedTypes.contains(name)) type.visitor(&ISerializable::FinishDeserialization);
+    for (const auto& [type, visitor] : visitorMap) {
+      if (loadedTypes.contains(type)) visitor(&ISerializable::FinishDeserialization);
     }
   } catch (const std::exception&) {
     for (const auto& [object, state] : formerStates | std::views::reverse) object->Deserialize(state);
@@ -128,7 +130,7 @@ bool Persist::DoesSaveExist(const std::string& prefix) const { return Preference
 Persist::ISerializable* Persist::FindExisting(const DataObject& obj) const {
   Log::Info(obj.type);
   ISerializable* found = nullptr;
-  TypeNamed(obj.type).visitor([&](ISerializable& object) {
+  VisitorOf(obj.type)([&](ISerializable& object) {
     if (object.GetPersistId() == obj.id) found = &object;
   });
   return found;
@@ -157,8 +159,8 @@ void Persist::Wipe() {
 }
 
 void Persist::WipeExistingObjects() {
-  for (const auto& [name, type] : types_) {
-    if (type.wipe) type.wipe();
+  for (const auto& [type, wipe] : wipeMap) {
+    if (wipe) wipe();
   }
 }
 

@@ -101,7 +101,7 @@ class Persist final : public SceneBehaviour {
   /// Throws `std::bad_cast` at an object that is no `T`.
   template <class T>
   void Visit(std::string_view typeString, const std::function<void(T&)>& visitFun) const {
-    TypeNamed(typeString).visitor([&](ISerializable& object) { visitFun(dynamic_cast<T&>(object)); });
+    VisitorOf(typeString)([&](ISerializable& object) { visitFun(dynamic_cast<T&>(object)); });
   }
 
   /// The developer's reset: deletes every save and first-start flag, and quits. Nothing is saved after it.
@@ -141,16 +141,13 @@ class Persist final : public SceneBehaviour {
   }
 
  private:
-  struct ObjectType {
-    VisitDataObjects visitor;
-    CreateObjectFromDataObject factory;
-    WipeObjects wipe;
-  };
-
-  const ObjectType& TypeNamed(std::string_view type) const;
+  const VisitDataObjects& VisitorOf(std::string_view type) const;
   void Apply(const std::vector<DataObject>& records, const Filter& whereFun);
 
-  OrderedMap<std::string, ObjectType> types_;
+  // By type name.
+  OrderedMap<std::string, VisitDataObjects> visitorMap;
+  OrderedMap<std::string, CreateObjectFromDataObject> factoryMap;
+  OrderedMap<std::string, WipeObjects> wipeMap;
   bool isWiped = false;
 };
 

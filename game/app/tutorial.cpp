@@ -172,8 +172,8 @@ void Tutorial::CheckStepConditions(GameEvent actionId, std::string_view actionSu
 
 void Tutorial::CheckStepSolve(GameEvent actionId, std::string_view actionSubId) {
   for (auto& [id, entry] : TutorialStepMap) {
-    if (!entry.config || !Meets(actionId, actionSubId, entry.config->solveAction, entry.config->solveActionSubId))
-      continue;
+    if (!entry.config) continue;
+    if (!Meets(actionId, actionSubId, entry.config->solveAction, entry.config->solveActionSubId)) continue;
     Solve(entry, *entry.config);
     UpdateTutorialStep();
   }

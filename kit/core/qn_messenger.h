@@ -22,8 +22,8 @@ using QNCallback = std::function<void(const Args&...)>;
 /// exactly its argument types. There is no removing a handler: it stays for as long as its scene object exists, active
 /// or not. What a handler throws ends the broadcast and reaches the sender.
 ///
-///     QNMessenger::AddListener<std::string, double>("produced", Object(), [](const std::string& id, double amount)
-///     {}); QNMessenger::Broadcast("produced", id, 3.0);
+///     QNMessenger::AddListener<double>("scored", Object(), [this](double points) { total_ += points; });
+///     QNMessenger::Broadcast("scored", 3.0);
 class QNMessenger {
  public:
   template <class... Args>

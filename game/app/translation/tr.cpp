@@ -12,7 +12,7 @@
 namespace pomvel::game {
 namespace {
 
-constexpr std::string_view kBork = "bork ";
+constexpr std::string_view bork = "bork ";
 
 struct State {
   std::optional<TRSettings> settings;
@@ -45,13 +45,13 @@ std::optional<TRSettings> TR::Settings() { return state->settings; }
 Signal<>& TR::OnTranslationChanged() { return state->changed; }
 
 std::string TR::ToBorkBork(std::string_view text) {
-  std::string bork(text);
+  std::string result(text);
   std::size_t index = 0;
-  for (char& byte : bork) {
-    if (IsAsciiLetter(byte)) byte = kBork[index % kBork.size()];
+  for (char& byte : result) {
+    if (IsAsciiLetter(byte)) byte = bork[index % bork.size()];
     if (!ContinuesACharacter(byte)) ++index;
   }
-  return std::string(Trim(bork));
+  return std::string(Trim(result));
 }
 
 std::string TR::GetSystemLanguage() {

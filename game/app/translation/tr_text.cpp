@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
-#include "game/app/translation/tr.h"
 
 namespace pomvel::game {
 

@@ -7,6 +7,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/base/per_game.h"
 #include "engine/scene/scene_behaviour.h"
+#include "game/app/translation/tr.h"
 
 namespace pomvel::game {
 
@@ -19,6 +20,8 @@ class TRText final : public SceneBehaviour {
   bool Ignore = false;
   std::string Key;
   std::string Arg1;
+  /// For the designer's record only: every lookup follows `TR::Settings()`.
+  std::optional<TRSettings> Settings;
 
   /// Without a label there is nothing to read, and writing does nothing.
   std::optional<std::string> Text() const;

@@ -29,6 +29,7 @@ void DynamicNumber::Init(std::string _context, std::string _function, double _va
 void DynamicNumber::Read(std::string_view scalar, std::string _context) {
   const std::optional<float> constant = ParseNumber<float>(scalar);
   Init(std::move(_context), constant ? "" : std::string(scalar), constant.value_or(0));
+  lastVariables = {};  // Or a formula that is read again would count as 0 until the registers next change.
 }
 
 double DynamicNumber::Run(const NamedRegisters& variables) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,7 @@ struct GlobalConfig {
   int premiumShopAdPremiumInterval = 0;  ///< Real seconds between two videos.
   std::string premiumResource;
   float feedbackDialogDelay = 0;
-  std::vector<Amounts> feedbackConditions;
+  std::vector<std::optional<Amounts>> feedbackConditions;  ///< One for each prompt. An absent one ends the prompts.
   std::string feedbackEmail;
   std::string timewarpPlacementId;
   double timewarpPremiumCost = 0;

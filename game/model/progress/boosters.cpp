@@ -231,6 +231,7 @@ std::string Boosters::Serialize() {
   Data data;
   Persist::DictUnZip(boosterMap, data.boosterMapKeys, data.boosterMapValues);
   data.timewarpBooster = timewarpBooster;
+  data.Version = version;
   return ToJson(data);
 }
 

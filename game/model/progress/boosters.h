@@ -69,6 +69,8 @@ class Boosters final : public SimulationObject, public IBoosters, public Persist
     std::optional<std::vector<std::string>> boosterMapKeys;
     std::optional<std::vector<BoosterData>> boosterMapValues;
     std::optional<TimewarpBoosterData> timewarpBooster;
+    /// The change counter as the record was made. It is not stored.
+    int Version = 0;
 
     void Fields(auto& field) {
       field("boosterMapKeys", boosterMapKeys);

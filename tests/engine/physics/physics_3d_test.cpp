@@ -60,5 +60,14 @@ TEST_F(Physics3DTest, ARayFindsTheNearestRunningColliderOfItsLayers) {
   EXPECT_EQ(Physics3D::Raycast({})->collider, far);
 }
 
+TEST_F(Physics3DTest, ARayPassesThroughTriggersUnlessTheSettingIsOn) {
+  const Ref<Collider3D> trigger = Place<SphereCollider3D>({0, 0, 3});
+  const Ref<Collider3D> solid = Place<BoxCollider3D>({0, 0, 6});
+  trigger->IsTrigger = true;
+  EXPECT_EQ(Physics3D::Raycast({})->collider, solid);
+  Physics3D::SetQueriesHitTriggers(true);
+  EXPECT_EQ(Physics3D::Raycast({})->collider, trigger);
+}
+
 }  // namespace
 }  // namespace pomvel

@@ -42,6 +42,11 @@ TEST_F(RatingPrompt, ComesOnceForEachConditionInARunOfItsOwn) {
   EXPECT_FALSE(IsAskedInARunOf(15));
 }
 
+TEST_F(RatingPrompt, TakesAnAbsentConditionForNoPromptRatherThanAnEmptyOne) {
+  Append(kGlobal, "feedbackConditions: [null, {}]");
+  EXPECT_FALSE(IsAskedInARunOf(1));
+}
+
 TEST_F(RatingPrompt, NeverComesToAPlayerWhoHasRated) {
   Append(kGlobal, "feedbackConditions: [{}]");
   Open();

@@ -68,6 +68,13 @@ TEST_F(Formula, ScalarsAreSinglePrecisionConstantsOrExpressions) {
   EXPECT_EQ(Number("5").ToString(), " -> 5");
 }
 
+TEST_F(Formula, ReadAgainByAHotReloadRunsEvenOverTheSameRegisters) {
+  DynamicNumber number = Number("base * 2");
+  EXPECT_EQ(number.Eval(vars), 20);
+  number.Read("base * 3", "here");
+  EXPECT_EQ(number.Eval(vars), 30);
+}
+
 TEST_F(Formula, RunsAgainOnlyWhenTheRegistersHaveChanged) {
   const DynamicNumber counter = Number("(function() runs = (runs or 0) + 1 return runs end)()");
   EXPECT_EQ(counter.Eval(NamedRegisters()), 0);
