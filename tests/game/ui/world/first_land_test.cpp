@@ -46,7 +46,10 @@ class ShippedMap : public MapTest {
 };
 
 TEST_F(ShippedMap, ANewPlayerBuildsUpgradesStoresAndRefinesWithTheMouseAlone) {
-  Play();
+  Open();
+  ASSERT_TRUE(game->WaitUntil([&] { return game->Shows("toggle_terms"); }));
+  Press("toggle_terms");
+  Press("button_accept");
   game->Wait(kSettling);
   Node& farm = Find("lumberjack_001");
   Transport& line = Find<Transport>("line_lumberjack_001");
