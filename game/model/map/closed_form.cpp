@@ -57,8 +57,8 @@ void Node::NewReSimulateDistribute(std::string_view resourceId, double duration)
   std::vector<Outlet> outlets;
   double totalThroughput = 0;
   for (const Ref<Transport>& line : lines_) {
-    if (!line || !line->Delivers(*this, resourceId) || line->GetOtherNode(this)->GetConsumeResource() != resourceId)
-      continue;
+    if (!line || !line->Delivers(*this, resourceId)) continue;
+    if (line->GetOtherNode(this)->Config->type != NodeKind::REFINERY) continue;  // A train loads here for no one else.
     // A line whose trips take no time carries everything, and shares it with its like.
     constexpr double kBoundless = std::numeric_limits<double>::max() / 1e6;
     const double throughput = std::min(line->CalcCurrentThroughput(), kBoundless);

@@ -133,8 +133,7 @@ double Node::RateAt(int levelAdd) {
 }
 
 double Node::getProductionPerSecond(int levelAdd) {
-  if (!Config || !initialized || IsHidden || IsLocked || Config->type == LevelConfig::NodeType::STATION) return 0;
-  return RateAt(levelAdd);
+  return IsOpen() && Config->type != LevelConfig::NodeType::STATION ? RateAt(levelAdd) : 0;
 }
 
 double Node::IdealProductionPerSec() { return HasProduceAmount() ? RateAt(0) : 0; }

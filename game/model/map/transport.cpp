@@ -140,9 +140,7 @@ double Transport::OneWayRateAt(int levelAdd) {
   return capacity == 0 ? 0 : capacity / Config->duration.Eval(vars);
 }
 
-double Transport::getProductionPerSecond(int levelAdd) {
-  return Config && initialized && !IsHidden && !IsLocked ? OneWayRateAt(levelAdd) / 2 : 0;
-}
+double Transport::getProductionPerSecond(int levelAdd) { return IsOpen() ? OneWayRateAt(levelAdd) / 2 : 0; }
 
 double Transport::CalcCurrentThroughput() { return OneWayRateAt(0) / 2; }
 

@@ -19,18 +19,18 @@ void QNCommandQueue::Execute() {
 void QNCommandQueue::Cancel() {
   Advance();
   if (!ExecutingCommand) return;
-  ExecutingCommand->Cancel();
+  Held()->Cancel();
   ExecutingCommand = nullptr;
   Fail();
 }
 
 void QNCommandQueue::Step() {
   Advance();
-  if (ExecutingCommand) ExecutingCommand->Step();
+  if (ExecutingCommand) Held()->Step();
 }
 
 void QNCommandQueue::Advance() {
-  const std::shared_ptr<IQNCommand> child = ExecutingCommand;
+  const std::shared_ptr<IQNCommand> child = Held();
   if (!child || child->IsExecuting()) return;
   const bool hasFailed = child->IsFinishedError();
   ExecutingCommand = nullptr;
@@ -45,7 +45,7 @@ void QNCommandQueue::Advance() {
 
 void QNCommandQueue::StartNext() {
   ExecutingCommand = Commands.Dequeue();
-  ExecutingCommand->Execute();
+  Held()->Execute();
 }
 
 }  // namespace pomvel

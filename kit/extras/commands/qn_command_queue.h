@@ -23,6 +23,8 @@ class QNCommandQueue final : public QNCommandBase {
  private:
   void Advance() override;
   void StartNext();
+  /// Keeps the child alive through a call that comes back to the queue and moves it on.
+  std::shared_ptr<IQNCommand> Held() const { return ExecutingCommand; }
 
   QNQueue<std::shared_ptr<IQNCommand>> Commands;
   std::shared_ptr<IQNCommand> ExecutingCommand;

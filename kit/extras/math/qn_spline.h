@@ -6,14 +6,14 @@
 
 namespace pomvel::QNSpline {
 
+template <class T>
+concept Sample = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3>;
+
 /// The Hermite curve from `y1` (`mu` = 0) to `y2` (`mu` = 1); `y0` and `y3` only shape its tangents. With no tension
 /// and no bias it is a Catmull-Rom spline. Tension 1 flattens the tangents; a positive bias leans them towards the
 /// past.
-template <class T>
-requires std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> T HermiteInterpolate(T y0, T y1, T y2,
-                                                                                                       T y3, float mu,
-                                                                                                       float tension,
-                                                                                                       float bias) {
+template <Sample T>
+T HermiteInterpolate(T y0, T y1, T y2, T y3, float mu, float tension, float bias) {
   const auto tangent = [k = 1 - tension, bias](T before, T at, T after) {
     return k * (at - before) * (1 + bias) / 2.f + k * (after - at) * (1 - bias) / 2.f;
   };

@@ -48,6 +48,13 @@ TEST_F(ClosedForm, AStationSharesOutByThroughput) {
   EXPECT_EQ(node("station1").Storage.Get("egg"), 0);
 }
 
+TEST_F(ClosedForm, AStationHandsNothingToAnotherStation) {
+  Unlocked("bakery").Config->type = LevelConfig::NodeType::STATION;  // It still names eggs as its input.
+  node("station1").Storage.Set("egg", 8);
+  node("station1").NewReSimulateDistribute("egg", 10);
+  EXPECT_EQ(node("station1").Storage.Get("egg"), 8);
+}
+
 TEST_F(ClosedForm, MovesNothingOverALockedLineOrToALockedBuilding) {
   OpenTheChain();
   const std::pair<UpgradeAndLockable*, const char*> cases[] = {{&line("line_farm"), "farm"},
