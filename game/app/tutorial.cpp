@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/format.h"
+#include "engine/input/camera_zoom.h"
 #include "game/app/app.h"
 #include "game/app/camera_position.h"
 #include "game/app/global.h"
@@ -92,10 +93,20 @@ Routine Tutorial::UpdateForever() {
   }
 }
 
+void Tutorial::OnLateFrame() {
+  if (!_tutorialConfig || lastLevelId_ == App::Instance()->activeLevelId) return;
+  lastLevelId_ = App::Instance()->activeLevelId;
+  UpdateTutorialStep();
+}
+
 void Tutorial::UpdateTutorialStep() {
   const auto id = GetCurrentTutorialStepId();
   const TutorialStepConfig* step = id ? &_tutorialConfig->at(*id) : nullptr;
-  if (!step || step->gameScene != App::Instance()->activeLevelId || TutorialStepMap.at(*id).state == UNAVAILABLE) {
+  const bool isShown =
+      step && step->gameScene == App::Instance()->activeLevelId && TutorialStepMap.at(*id).state != UNAVAILABLE;
+  // Zooming out would hide the badge that the arrow points at, and no other tap gets through.
+  Global::Instance()->CameraPosition->Object().Find<CameraZoom>()->SetEnabled(!isShown);
+  if (!isShown) {
     tutorialArrow->Hide();
     tutorialOverlay->Hide();
     tutorialMentor->Hide();

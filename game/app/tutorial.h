@@ -69,6 +69,9 @@ class Tutorial final : public SceneBehaviour, public Persist::Manager<"Tutorial"
   void Deserialize(const std::string& data) override;
   void FinishDeserialization() override { EnsureTutorialStepMap(true); }
 
+  /// Covers a level in its very first frame, so that no tap can open a screen over the arrow's target.
+  void OnLateFrame() override;
+
  private:
   Routine UpdateForever();
   const TutorialSubStepConfig& SubStepOf(const TutorialStepConfig& step) const;
@@ -79,6 +82,7 @@ class Tutorial final : public SceneBehaviour, public Persist::Manager<"Tutorial"
   const OrderedMap<std::string, TutorialStepConfig>* _tutorialConfig = nullptr;
   int _subStepId = 0;
   int _solvedAmount = 0;
+  std::string lastLevelId_;
 };
 
 }  // namespace pomvel::game

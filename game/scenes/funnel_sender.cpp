@@ -20,7 +20,17 @@ void NameLaterBuildings(TrackableEvents& funnel) {
 Template FunnelSender() {
   return Template("TrackableEvents") | With<TrackableEvents>([](TrackableEvents& funnel) {
            funnel.DontDestroyLoad = true;
-           funnel.m_EventsData = {};
+           // A code is a tutorial step's id, the sub-step that it has just reached (0 when it is done) and a 0.
+           funnel.m_EventsData = {
+               {"Tutorial_Welcome", "first_farm10"},
+               {"Tutorial_OpenFarm", "first_farm20"},
+               {"Tutorial_UpgradeFarm", "first_upgrade00"},
+               {"Tutorial_UpgradeTrain", "first_train00"},
+               {"Tutorial_OpenSecondFarm", "second_farm20"},
+               {"Tutorial_OpenRefinery", "refinery30"},
+               {"Tutorial_Store", "store00"},
+               {"Tutorial_Finish", "goals00"},
+           };
            funnel.m_BuildingNames = {{"lumberjack", "Farm"}, {"sawmill", "Bakery"}, {"joinery", "Shop"}};
            NameLaterBuildings(funnel);
          });

@@ -26,10 +26,12 @@ Widgets Words() {
 }
 
 /// Her face beside the words.
-Widget Aside() { return Row({Picture("mentor_face", theme::kIconLarge), Speech(Words()) | Grow()}); }
+Widget Aside() { return Row({Picture("mentor_face", theme::kIconLarge) | Untouchable(), Speech(Words()) | Grow()}); }
 
 /// All of her above them.
-Widget Address() { return Column({Centered(Picture("mentor")), Speech(Words())}) | Spacing(-theme::kGap); }
+Widget Address() {
+  return Column({Centered(Picture("mentor") | Untouchable()), Speech(Words())}) | Spacing(-theme::kGap);
+}
 
 Widget MentorBox(std::string name, Widget content, Vec2 anchor, Vec2 offset) {
   return std::move(content) | Named(std::move(name)) | Entry("mentor_parent") | Width(kBoxWidth) |
