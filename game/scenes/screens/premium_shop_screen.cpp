@@ -12,8 +12,8 @@ namespace {
 constexpr const char* kGems = "cash";
 constexpr const char* kCoins = "coins";
 
-constexpr float kSealSize = 76;
-constexpr Vec2 kSealOverhang{-4, 10};
+constexpr float kSealSize = 66;
+constexpr Vec2 kSealOverhang{0, 8};
 constexpr Insets kHeadPadding{22, 52, 22, 16};
 
 Widget Head() {
@@ -41,7 +41,7 @@ Widget Video() {
   });
   const Widget watch =
       SkinButton("button_green", "button_watch1",
-                 {Icon("image_watch1", 36) | Shows("button_watch"), ButtonText() | Says("shop_watch")});
+                 {Icon("image_watch1", 36) | Shows("button_watch"), ButtonText() | Says("button_watch")});
   return Card({Row({Picture("icon_gift", 52), texts | Spacing(0) | Grow(),
                     watch | GreysTo("button_green_disabled") | Calls(&UIPremiumShop::WatchVideoForPremium)})});
 }
@@ -49,7 +49,7 @@ Widget Video() {
 Widget Seal() {
   const Widget text = Outlined("info_star_text", theme::kTextLeast + 1) | Wrapping();
   return Stack({text}) | Named("info_star") | Skin("starburst") | Padding(6) | Size(kSealSize, kSealSize) |
-         Anchored(anchor::kTopLeft, kSealOverhang) | Pivot(anchor::kTopLeft) | Untouchable() | Inactive();
+         Anchored(anchor::kTopRight, kSealOverhang) | Untouchable() | Inactive();
 }
 
 Widget Product() {
@@ -57,9 +57,11 @@ Widget Product() {
       Row({Amount("premium_amount") | TextSize(theme::kTextTitle), Picture("cash", theme::kIconSmall)}) | Spacing(2),
       GoButton("button_buy") | Says("shop_free") | Compact(),
   });
-  return Card({Row({Icon("offer_image", theme::kIconLarge) | Bobs({0, 2}), offer | Spacing(4) | Grow()}), Seal()})
+  return Card({Row({Icon("offer_image", 104) | Bobs({0, 2}), offer | Spacing(2) | Grow()}) |
+                   Aligned(Align::kCenter, Align::kEnd) | Spacing(6),
+               Seal()})
              .Renamed("product_row") |
-         MinHeight(150) | Aligned(Align::kStretch, Align::kEnd) | Pressable() | Root();
+         MinHeight(156) | Aligned(Align::kStretch, Align::kEnd) | Pressable() | Root();
 }
 
 Widget Package() {
@@ -70,12 +72,12 @@ Widget Package() {
          Spacing(4) | Pressable() | Root();
 }
 
+/// At the foot of the page, where it covers no offer.
 Widget Received() {
-  const Widget prize = Sunburst(Icon("currency_icon", theme::kIconLarge), 150);
-  const Widget amount = Outlined("currency_amount", theme::kTextHuge + 8);
-  return Column({Centered(prize), amount}).Renamed("received") | Skin("bubble_dark") | Padding({34, 16}) | Spacing(0) |
-         MinWidth(250) | Anchored(anchor::kCenter) | Untouchable() | Root() |
-         With<Map::UI::UIFader>([](Map::UI::UIFader& fader) {
+  const Widget prize = Sunburst(Icon("currency_icon", 64), 76);
+  return DarkPill({prize, Outlined("currency_amount", theme::kTextHuge + 4)}).Renamed("received") |
+         Skin("bubble_dark") | Padding({24, 4, 32, 6}) | Spacing(theme::kGap) | Anchored(anchor::kBottom, {0, 14}) |
+         Rises(40) | Untouchable() | Root() | With<Map::UI::UIFader>([](Map::UI::UIFader& fader) {
            fader.uiElement = fader.Object().Find<ui::Group>();
            fader.uiElement->Alpha = 0;
          }) |
