@@ -4,8 +4,12 @@
 #include "game/app/global.h"
 #include "game/app/tutorial.h"
 #include "game/model/progress/quest_system.h"
+#include "game/scenes/hud/hud.h"
+#include "game/scenes/popups/popups.h"
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/windows.h"
+#include "game/scenes/tutorial/tutorial_screens.h"
+#include "game/ui/framework/ui_in_world.h"
 #include "game/ui/framework/ui_loading_screen.h"
 #include "game/ui/framework/ui_popup.h"
 #include "game/ui/framework/ui_storage.h"
@@ -51,7 +55,7 @@ void FindOn(const SceneObject& canvas, Ref<T>&... fields) {
 
 Template MainCanvas() {
   return ScreenCanvas({
-      InWorldLayer(),
+      Layer("UIInWorld") | With<UIInWorld>(),
       Hud(),
       Layer("Popups", {ProductionPopup(), RefineryPopup(), StationPopup(), TransportStationPopup(), TransportPopup(),
                        AreaPopup()}),

@@ -29,11 +29,11 @@
 #include "game/model/progress/quest_system.h"
 #include "game/model/progress/tech_tree.h"
 #include "game/model/time/game_time.h"
-#include "game/scenes/level_scenery.h"
 #include "game/scenes/main_canvas.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/world/effects.h"
-#include "game/scenes/world_templates.h"
+#include "game/scenes/world/level_scenery.h"
+#include "game/scenes/world/world_templates.h"
 #include "kit/core/qn_object_recycler.h"
 
 namespace pomvel::game {

@@ -2,36 +2,10 @@
 
 #include "engine/scene/template.h"
 
-// What stands on the main canvas. Each function has a file of its name in this folder.
+// The screens and dialogs of the main canvas, each in a file of its name.
 
 namespace pomvel::game {
 
-// Under everything else on the canvas.
-Template InWorldLayer();
-
-// The HUD, and what it is made of. What belongs to another screen is in the file of that screen.
-Template Hud();
-Template ResourceBar();
-Template EraIndicator();
-Template QuestCard();
-Template EraUpgradeButton();
-Template MenuBar();
-Template BoostersButton();
-Template TimeWarpButton();
-Template ShopButton();
-Template MoreCashButton();
-Template SettingsButton();
-Template RunningBoosterBadge();
-
-// The popups of what stands on the map. Each carries a `UIPopup`, and the main scene finds it by its object's name.
-Template ProductionPopup();
-Template RefineryPopup();
-Template StationPopup();
-Template TransportStationPopup();
-Template TransportPopup();
-Template AreaPopup();
-
-// Screens and dialogs.
 Template Curtain();
 Template BoostersScreen();
 /// Part of the boosters' screen.
@@ -52,11 +26,14 @@ Template LevelSelectionScreen();
 Template LevelRequirementRow();
 Template WelcomeScreen();
 
-// The tutorial.
-Template TutorialOverlay();
-Template TutorialArrow();
-Template TutorialMentor();
-Template TutorialSlides();
+// What the HUD shows of a screen; it is in that screen's file.
+Template TechTreeButton();
+Template BoostersButton();
+Template RunningBoosterBadge();
+Template TimeWarpButton();
+Template ShopButton();
+Template MoreCashButton();
+Template SettingsButton();
 
 // Over everything else.
 Template DebugPanel();

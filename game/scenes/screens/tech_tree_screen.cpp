@@ -1,5 +1,7 @@
+#include "game/app/tutorial_object.h"
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
+#include "game/ui/framework/ui_toggle.h"
 #include "game/ui/screens/ui_achievement_list.h"
 #include "game/ui/screens/ui_tech_tree.h"
 #include "game/ui/screens/ui_tech_tree_list.h"
@@ -7,6 +9,7 @@
 namespace pomvel::game {
 namespace {
 
+constexpr int kHudButtonTutorialId = 15;
 /// The eras' `progress_bar_width` add up to this.
 constexpr float kEraBarWidth = 440;
 constexpr float kEraBarHeight = 22;
@@ -89,11 +92,14 @@ Widget AchievementsPage() {
              [](UIAchievementList& list) { list.ContentEmpty = list.Object().Descendant("nothing_yet"); });
 }
 
+/// Puts the number of achievements that wait to be collected on a button.
+Widget WithCounter(Widget button) {
+  const Widget dot = CounterDot("achievement_finished_indicator", "achievement_finished_indicator_text");
+  return button.Holding({dot | Pulses() | Inactive()}) | Root() | With<UIButtonTechtree>();
+}
+
 Widget AchievementsTab() {
-  return TabButton("tab_achievements", "icon_trophy", "techtree_tab_achievements")
-             .Holding(
-                 {CounterDot("achievement_finished_indicator", "achievement_finished_indicator_text") | Inactive()}) |
-         Root() | With<UIButtonTechtree>();
+  return WithCounter(TabButton("tab_achievements", "icon_trophy", "techtree_tab_achievements"));
 }
 
 // Techs
@@ -154,6 +160,13 @@ Template TechTreeScreen() {
                   }),
               }) |
          With<UITechTree>() | Closable() | FadesIn() | Chimes("sfx_open") | Inactive();
+}
+
+// The canvas gives its toggle the screen.
+Template TechTreeButton() {
+  return WithCounter(HudButton("button_tech", "icon_tech", "hud_tech")) | With<UIToggle>() | Calls(&UIToggle::Toggle) |
+         With<TutorialObject>([](TutorialObject& target) { target.tutorialObjectId = kHudButtonTutorialId; }) |
+         TellsTutorial("tech");
 }
 
 }  // namespace pomvel::game

@@ -7,13 +7,13 @@
 #include "game/model/economy/storage.h"
 #include "game/model/economy/wf_utils.h"
 #include "game/ui/framework/ui_root.h"
+#include "kit/core/qn_dict_extension.h"
 
 namespace pomvel::game {
 namespace {
 
 std::string NiceAmount(const Amounts& amounts, std::string_view id) {
-  const double* amount = amounts.TryGet(id);
-  return WFUtils::NiceNumber(amount ? *amount : 0);
+  return WFUtils::NiceNumber(QNDictExtension::GetDefault(amounts, id, 0));
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ void UIRoot::UISetInteractable(std::string_view name, bool toggle) {
   ForEach<UIEventOnClick>(name, [&](UIEventOnClick& button) { button.SetInteractable(toggle); });
 }
 
+void UIRoot::UIEnable(std::string_view name, bool isEnabled) {
+  ForEach<ui::Button>(name, [&](ui::Button& button) { button.Interactable = isEnabled; });
+}
+
 void UIRoot::UIOnClick(std::string_view name, const std::function<void()>& action) {
   ForEach<ui::Button>(name, [&](ui::Button& button) {
     button.Clicked.Clear();

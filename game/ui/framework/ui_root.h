@@ -64,7 +64,9 @@ class UIRoot final : public SceneBehaviour {
 
   /// Command buttons.
   void UISetInteractable(std::string_view name, bool toggle);
-  /// Buttons: `action` replaces all their listeners.
+  /// Plain buttons.
+  void UIEnable(std::string_view name, bool isEnabled);
+  /// Plain buttons: `action` replaces all their listeners.
   void UIOnClick(std::string_view name, const std::function<void()>& action);
   void UISetTimer(std::string_view name, double timeLeft, std::string_view overText, std::string_view timerText);
 

@@ -8,17 +8,13 @@
 #include "game/model/economy/wf_utils.h"
 #include "game/model/map/node.h"
 #include "game/ui/framework/ui_follow_object.h"
+#include "kit/core/qn_dict_extension.h"
 
 namespace pomvel::game {
 namespace {
 
 constexpr double kSmallestChange = 0.001;
 constexpr int kDepthInBadge = 3;
-
-double AmountOf(const Amounts& amounts, std::string_view id) {
-  const double* amount = amounts.TryGet(id);
-  return amount ? *amount : 0;
-}
 
 /// Calls the first two rows "1" and "2".
 void NameStationRows(SceneObject& row) {
@@ -110,6 +106,7 @@ bool UIStorage::IsContentEntryEqual(const Entry& a, const Entry& b) const {
 }
 
 std::vector<UIStorage::Entry> UIStorage::ReadEntries() {
+  using QNDictExtension::GetDefault;
   for (Amounts* scratch : {&tmp, &inc, &dec}) scratch->clear();
   watchedStorage->ReadStorageContent(tmp);
   watchedStorage->ReadStorageStats(inc, dec);
@@ -117,7 +114,7 @@ std::vector<UIStorage::Entry> UIStorage::ReadEntries() {
   std::vector<Entry> entries;
   for (const auto& [id, amount] : tmp) {
     if (!IsResourceVisible(id, amount)) continue;
-    entries.push_back({id, amount, AmountOf(inc, id), AmountOf(dec, id), ShowStats, GetOrder(id)});
+    entries.push_back({id, amount, GetDefault(inc, id, 0), GetDefault(dec, id, 0), ShowStats, GetOrder(id)});
   }
   std::ranges::stable_sort(entries, {}, &Entry::order);
   return entries;

@@ -56,8 +56,8 @@ bool UIAchievementList::IsContentEntryEqual(const Entry& a, const Entry& b) cons
 }
 
 void UIAchievementListEntry::OnClickPayoutReward() {
-  Global::Instance()->Achievements->PayoutAchievementReward(
-      std::string(achievementId));  // The payout refills this row.
+  const std::string id = achievementId;  // The payout refills this row.
+  Global::Instance()->Achievements->PayoutAchievementReward(id);
   TrackableEvents::Instance()->TrackCollectStar();
 }
 

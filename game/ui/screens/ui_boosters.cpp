@@ -21,14 +21,6 @@ namespace {
 constexpr auto kAlongX = UIRoot::ProgressAxis::X;
 constexpr float kLoadingSeconds = 1;
 
-double Now() { return Global::Instance()->GameTime->CurrentTime; }
-
-const LevelConfig& Level() { return *WFConfig::Instance().CurrentLevel; }
-
-void Enable(UIRoot& root, std::string_view buttonName, bool isEnabled) {
-  root.VisitComponents<ui::Button>(buttonName, [&](ui::Button& button) { button.Interactable = isEnabled; });
-}
-
 /// Returns the last countdown of the name.
 Ref<UIDuration> CountDown(UIRoot& root, std::string_view name, double untilTime) {
   Ref<UIDuration> last;
@@ -127,6 +119,10 @@ double UIBoosters::MultiplierSetting(Ref<UIDuration> it, Ref<Global> g) {
   return it && g ? std::ceil(static_cast<float>((it->UntilTime - g->GameTime->CurrentTime) / 60)) : 0;
 }
 
+double UIBoosters::Now() { return Global::Instance()->GameTime->CurrentTime; }
+
+const LevelConfig& UIBoosters::Level() { return *WFConfig::Instance().CurrentLevel; }
+
 void UIBoosters::ClearDicts() {
   const auto clear = [](auto&... maps) { (maps.clear(), ...); };
   clear(activeUntil, canActivate, canExtend, nextFreeTime, charges, activatedAt);
@@ -172,7 +168,7 @@ void UIBoosters::DrawSpeed(const Entry& speed) {
     activate();
     UpdateUIButtonBoosters();
   });
-  Enable(*PopupRoot, "activate2_button", speed.canActivate);
+  PopupRoot->UIEnable("activate2_button", speed.canActivate);
   PopupRoot->UIOnClick("activate2_button", activate);
 
   const bool isOnOffer = speed.canExtend || speed.canActivate || speed.activeUntilTime > Now();
@@ -217,7 +213,7 @@ void UIBoosters::DrawWatchButton(const std::string& name, const Entry& booster) 
 
 void UIBoosters::DrawPremiumButton(const std::string& name, const Entry& booster,
                                    const std::function<void()>& onClick) {
-  Enable(*PopupRoot, name, booster.canExtend);
+  PopupRoot->UIEnable(name, booster.canExtend);
   PopupRoot->UISetText(name + "_cost", ToText(Level().boosters.at(booster.id).premiumCost));
   PopupRoot->UIOnClick(name, onClick);
 }

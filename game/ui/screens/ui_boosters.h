@@ -15,6 +15,7 @@ namespace pomvel::game {
 class Global;
 class UIDuration;
 class UIRoot;
+struct LevelConfig;
 
 /// The boosters popup, the time-warp buttons, and what the HUD shows of both. Its own object stays active, so that the
 /// HUD is kept up to date while the popup is closed.
@@ -63,6 +64,8 @@ class UIBoosters final : public SceneBehaviour {
   void DoTimeWarp();
   /// Leaves the wait for the free warp as long as it was.
   void DoPremiumTimewarp();
+  /// How many game seconds a time warp skips in the current level, with the tech tree's bonuses.
+  static double TimeWarpDuration();
 
   /// Shows a video. For `delayTimer` seconds the button shows its second child instead of its first.
   static Routine LoadingDelay(std::string placementId, Ref<Global> g, Ref<ui::Button> it, float delayTimer);
@@ -74,6 +77,9 @@ class UIBoosters final : public SceneBehaviour {
   void OnFrame() override;
 
  private:
+  static double Now();
+  static const LevelConfig& Level();
+
   void ClearDicts();
   void ReadBoosters();
   Entry EntryOf(const std::string& id);
@@ -102,8 +108,5 @@ class UIBoosters final : public SceneBehaviour {
   IBoosters::ById<int> charges;
   IBoosters::ById<double> activatedAt;
 };
-
-/// How many game seconds a time warp skips in the current level, with the tech tree's bonuses.
-double TimeWarpDuration();
 
 }  // namespace pomvel::game

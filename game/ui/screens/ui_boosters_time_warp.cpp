@@ -18,10 +18,6 @@ namespace {
 
 constexpr std::string_view kTimeWarp = "timewarp";
 
-double Now() { return Global::Instance()->GameTime->CurrentTime; }
-
-const LevelConfig& Level() { return *WFConfig::Instance().CurrentLevel; }
-
 /// Ends and pays a jump that is still open, so that the next starts from a settled clock and measures only its own
 /// gain.
 void SettleEarlierWarp() {
@@ -31,7 +27,7 @@ void SettleEarlierWarp() {
 
 }  // namespace
 
-double TimeWarpDuration() {
+double UIBoosters::TimeWarpDuration() {
   return Level().timewarpFastForwardDuration.Eval(Global::Instance()->Boosters->GetVariables(kTimeWarp));
 }
 

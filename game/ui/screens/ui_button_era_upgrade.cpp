@@ -40,7 +40,7 @@ void UIButtonEraUpgrade::JumpToSetPosition() {
 void UIButtonEraUpgrade::SetVisible(bool visible) {
   if (visible == _visible) return;
   _visible = visible;
-  SetGroup(visible);
+  visible ? Show() : Hide();
 }
 
 Routine UIButtonEraUpgrade::UpdateRoutine() {

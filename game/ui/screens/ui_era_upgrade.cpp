@@ -14,8 +14,6 @@ using RequirementTypes = EraUpgradeRequirement::RequirementTypes;
 
 constexpr std::string_view kTransport = "Transport";
 constexpr double kRefreshSeconds = 1;
-constexpr Color kOpenColor{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kFulfilledColor{0, 0, 1, 1};
 
 /// The trains that have a picture for each kind of line, and the number that those pictures end in.
 constexpr std::pair<std::string_view, int> kTrainSuffixes[] = {{"dampflok", 2}, {"diesellok", 3}, {"schnellzug", 4}};
@@ -46,7 +44,7 @@ std::optional<Promise> UIEraUpgradeRequirementList::SetContent(int, const Entry&
                                : TR::_("building_era_upgrade_cost", WFUtils::NiceNumber(entry.Value), entry.Name);
   UIRoot& root = *row.Find<UIRoot>();
   root.UIShow("requirement_reached_check", entry.Fulfilled);
-  root.UISetText("requirement_text", text, entry.Fulfilled ? kFulfilledColor : kOpenColor);
+  root.UISetText("requirement_text", text, entry.Fulfilled ? colors::kBlue : colors::kGrey);
   return std::nullopt;
 }
 
@@ -114,8 +112,8 @@ Routine UIEraUpgrade::RefreshRoutine(TrainKind nodeType) {
 
 void UIEraUpgrade::ShowTrain(TrainKind nodeType) {
   const std::string& train = WFConfig::Instance().CurrentLevel->eras.at(NextEra()).train;
-  if (const std::string sprite = TrainSprite(train, nodeType); !sprite.empty())
-    _uiRoot->UISetSprite("image_main", sprite);
+  const std::string sprite = TrainSprite(train, nodeType);
+  if (!sprite.empty()) _uiRoot->UISetSprite("image_main", sprite);
   _uiRoot->UISetText("title_main", TR::_(train));
   _uiRoot->UISetText("button_era_upgrade_text", TR::_("era_upgrade_button", TR::_(train)));
 }

@@ -33,6 +33,12 @@ void ReportFirstVisit(int number) {
 
 }  // namespace
 
+void UILevelUnlockRequirementList::Show(const Amounts& requirements) {
+  std::vector<Entry> rows;
+  for (const auto& [key, required] : requirements) rows.push_back({key, required, Reached(key)});
+  List().set(std::move(rows));
+}
+
 std::optional<Promise> UILevelUnlockRequirementList::SetContent(int, const Entry& entry, SceneObject& row) {
   UIRoot& root = *row.Find<UIRoot>();
   const bool isYear = entry.Name == kYear;
@@ -112,9 +118,8 @@ void UILevelSelection::Refresh() {
 }
 
 void UILevelSelection::ListRequirements(std::string_view element, const GlobalConfig::LevelInfo& info) {
-  std::vector<LevelUnlockRequirement> rows;
-  for (const auto& [key, required] : info.unlockRequirements) rows.push_back({key, required, Reached(key)});
-  _uiRoot->VisitComponents<UILevelUnlockRequirementList>(element, [&](auto& table) { table.List().set(rows); });
+  _uiRoot->VisitComponents<UILevelUnlockRequirementList>(element,
+                                                         [&](auto& list) { list.Show(info.unlockRequirements); });
 }
 
 }  // namespace pomvel::game

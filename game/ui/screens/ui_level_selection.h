@@ -24,6 +24,9 @@ class UILevelUnlockRequirementList final : public QNUITable<LevelUnlockRequireme
  public:
   using Entry = LevelUnlockRequirement;
 
+  /// Lists each with how far the player has come.
+  void Show(const Amounts& requirements);
+
  private:
   std::optional<Promise> SetContent(int index, const Entry& entry, SceneObject& row) override;
   bool IsContentEntryEqual(const Entry& a, const Entry& b) const override { return a == b; }

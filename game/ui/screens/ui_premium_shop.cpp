@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/button.h"
 #include "game/app/global.h"
 #include "game/app/rewarded_ads.h"
 #include "game/app/translation/tr.h"
@@ -65,18 +64,17 @@ void UIPremiumShop::UpdateTimemachineList() {
 }
 
 void UIPremiumShop::OnStart() {
-  QNMessenger::AddListener<std::string, double>("resourceReceivedPremiumShop", Object(),
-                                                [this](const std::string& resourceId, double amount) {
-                                                  if (IsRunning())
-                                                    StartRoutine(ShowBoughtNotification(resourceId, amount));
-                                                });
+  const auto notify = [this](const std::string& resourceId, double amount) {
+    if (IsRunning()) StartRoutine(ShowBoughtNotification(resourceId, amount));
+  };
+  QNMessenger::AddListener<std::string, double>("resourceReceivedPremiumShop", Object(), notify);
 }
 
 void UIPremiumShop::OnFrame() {
   const Global& global = *Global::Instance();
   const bool isReady = global.PremiumShop->CanWatchVideoForPremium() &&
                        global.RewardedAds->IsPlacementReady(Config().premiumShopAdPlacementId);
-  _uiRoot->VisitComponents<ui::Button>("button_watch1", [=](ui::Button& button) { button.Interactable = isReady; });
+  _uiRoot->UIEnable("button_watch1", isReady);
   _uiRoot->UISetSprite("button_watch1", isReady ? "button_green" : "button_green_disabled");
   _uiRoot->UISetSprite("image_watch1", isReady ? "button_watch" : "button_watch_disabled");
 

@@ -41,8 +41,8 @@ void UIQuestSmall::UpdateDisplayedQuest() {
 }
 
 void UIQuestSmall::OnClickCollectReward() {
-  Global::Instance()->QuestSystem->PayoutReward(
-      std::string(_currentQuestId));  // The payout moves on to the next quest.
+  const std::string id = _currentQuestId;  // The payout moves on to the next quest.
+  Global::Instance()->QuestSystem->PayoutReward(id);
 }
 
 void UIQuestSmall::ShowThumbnail(const QuestConfig& quest) {

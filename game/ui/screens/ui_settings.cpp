@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/button.h"
 #include "game/app/translation/tr.h"
 #include "game/model/config/wf_config.h"
 #include "game/ui/framework/ui_root.h"
@@ -31,8 +30,7 @@ void Fill(UIRoot& row, const Setting& setting) {
   row.UIShow("button_red", isToggle && !setting.StateBool());
   row.UIShow("button_green", isToggle && setting.StateBool());
   row.UIShow("button_normal", !isToggle);
-  row.VisitComponents<ui::Button>("button_normal",
-                                  [&](ui::Button& button) { button.Interactable = setting.Type != DISABLED; });
+  row.UIEnable("button_normal", setting.Type != DISABLED);
   row.UISetText("text", TR::_(setting.Text));
   row.UISetSprite("icon", setting.Icon);
   row.UISetText("button_text", ButtonTextOf(setting));

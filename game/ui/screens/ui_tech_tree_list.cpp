@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/global.h"
 #include "game/app/translation/tr.h"
 #include "game/model/economy/storage.h"
@@ -76,13 +76,12 @@ bool UITechTreeList::IsContentEntryEqual(const Entry& a, const Entry& b) const {
 }
 
 void UITechTreeListEntry::OnClickEntry() {
-  Global::Instance()->TechTree->UpgradeTech(std::string(techId));  // A copy: the upgrade refills this row.
+  const std::string id = techId;  // The upgrade refills this row.
+  Global::Instance()->TechTree->UpgradeTech(id);
 }
 
 void UITechTreeListEntry::OnLateFrame() {
-  const bool canPay = Global::Instance()->MetaStorage->HasAtLeast(Price);
-  Object().Find<UIRoot>()->VisitComponents<ui::Button>("tech_button",
-                                                       [=](ui::Button& button) { button.Interactable = canPay; });
+  Object().Find<UIRoot>()->UIEnable("tech_button", Global::Instance()->MetaStorage->HasAtLeast(Price));
 }
 
 void UITechTreeLinks::OnEnable() {

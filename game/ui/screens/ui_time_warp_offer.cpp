@@ -25,7 +25,8 @@ void UITimeWarpOffer::OnFrame() {
   const Ref<LevelConfig> level = WFConfig::Instance().CurrentLevel;
   if (!level) return;
   UIRoot& root = *Object().Find<UIRoot>();
-  root.UISetText("timewarp_duration", TR::_("timewarp_duration", Format("{0:0.#}", TimeWarpDuration() / 60)));
+  const double minutes = UIBoosters::TimeWarpDuration() / 60;
+  root.UISetText("timewarp_duration", TR::_("timewarp_duration", Format("{0:0.#}", minutes)));
   root.UISetText("timewarp_hint", FreeWarpHint(*level));
 }
 

@@ -57,12 +57,10 @@ bool UITutorialPushMessageClick::Mentions(std::string_view words) const {
   return Contains(TM_Field->Find<ui::Label>()->Text(), words);
 }
 
-void UITutorialPushMessageClick::MoveTo(Vec2 target) {
-  TargetPosition = target;
-  StartRoutine(Moverepeat(kZoom, kSpeed));
-}
+void UITutorialPushMessageClick::MoveTo(Vec2 target) { StartRoutine(Moverepeat(target, kZoom, kSpeed)); }
 
-Routine UITutorialPushMessageClick::Moverepeat(float zoom, float speed) {
+Routine UITutorialPushMessageClick::Moverepeat(Vec2 target, float zoom, float speed) {
+  TargetPosition = target;
   for (int i = 0; i < kRepeats; ++i) {
     if (i > 0) co_await Seconds{kRepeatInterval};
     Global::Instance()->CameraPosition->SetMoveToPosition(TargetPosition, zoom, speed);

@@ -24,7 +24,8 @@ class UITutorialPushMessageClick final : public SceneBehaviour {
  private:
   bool Mentions(std::string_view words) const;
   void MoveTo(Vec2 target);
-  Routine Moverepeat(float zoom, float speed);
+  /// A later call redirects the moves that are still to come.
+  Routine Moverepeat(Vec2 target, float zoom, float speed);
 };
 
 }  // namespace pomvel::game

@@ -1,6 +1,5 @@
 // Land under clouds: its badge, its taps and its popup.
 
-#include "engine/ui/button.h"
 #include "game/app/debugger.h"
 #include "game/app/global.h"
 #include "game/app/translation/tr.h"
@@ -102,8 +101,7 @@ void Area::RefreshUIPopup(UIPopup&, UIRoot& root) {
 
   const PriceTag price(Config->unlockCosts, GetVariables(0));
   root.UISetText("button_upgrade_text", TR::_("area_unlock_button", price.figure, price.resourceId));
-  root.VisitComponents<ui::Button>("button_upgrade",
-                                   [this](ui::Button& button) { button.Interactable = CanUnlock(false); });
+  root.UIEnable("button_upgrade", CanUnlock(false));
 }
 
 void Area::OnPopupUIEvent(std::string_view command, bool) {

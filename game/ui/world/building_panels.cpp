@@ -1,6 +1,5 @@
 #include "game/ui/world/building_panels.h"
 
-#include "engine/ui/button.h"
 #include "game/app/global.h"
 #include "game/app/translation/tr.h"
 #include "game/model/economy/wf_utils.h"
@@ -78,8 +77,7 @@ void FillMilestone(UIRoot& popup, UpgradeAndLockable& building, std::string_view
 
 void FillPurchase(UIRoot& popup, UpgradeAndLockable& building, std::string_view textKey) {
   const bool isLocked = building.IsLocked;
-  const bool canBuy = isLocked ? building.CanUnlock(false) : building.CanUpgrade(false);
-  popup.VisitComponents<ui::Button>("button_upgrade", [=](ui::Button& button) { button.Interactable = canBuy; });
+  popup.UIEnable("button_upgrade", isLocked ? building.CanUnlock(false) : building.CanUpgrade(false));
   FillPremiumSwitch(popup, building);
 
   const NamedRegisters& variables = building.GetVariables(0);

@@ -44,7 +44,7 @@ void FillRefinery(UIRoot& popup, Node& node) {
 
   const double batch = node.GetProduceAmount().Eval(node.GetVariables(node.Level == 0 ? 1 : 0));
   const double need = batch * node.Config->consumeAmountFactor;
-  const double unitsIn = need / need;
+  const double unitsIn = need != 0 ? 1 : 0;
   const double unitsOut = batch / need;
   const GlobalConfig::Resource& input = *node.Config->ConsumeResource();
   const GlobalConfig::Resource& output = *node.Config->ProduceResource();
@@ -85,11 +85,7 @@ void FillTransportStation(UIRoot& popup, const Node& node) {
   popup.UISetText("title_main", TR::_(node.Config->popupTitleMain));
   popup.UISetText("text_journey", next ? TR::_("next_land_text", TR::_(next->text)) : TR::_("end_of_line_text"));
 
-  std::vector<UILevelUnlockRequirementList::Entry> requirements;
-  for (const auto& [id, amount] : next ? next->unlockRequirements : Amounts{}) {
-    requirements.push_back({id, amount, Global::Instance()->TotalProduction->Get(id)});
-  }
-  popup.Object().Find<UILevelUnlockRequirementList>()->List().set(std::move(requirements));
+  popup.Object().Find<UILevelUnlockRequirementList>()->Show(next ? next->unlockRequirements : Amounts{});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // A line on the map: its badge and its popup.
 
-#include "engine/ui/button.h"
 #include "game/app/global.h"
 #include "game/app/trackable_events.h"
 #include "game/app/translation/tr.h"
@@ -30,8 +29,8 @@ bool EndsChain(TrainKind kind) {
 
 std::string PictureOf(const Transport& line) {
   const std::string_view prefix = TrainSpritePrefix(line.nodeType);
-  if (!prefix.empty() && line.EraLevel >= 1 && line.EraLevel <= kEraCount)
-    return Format("{0}{1}", prefix, line.EraLevel);
+  const bool isKnownEra = line.EraLevel >= 1 && line.EraLevel <= kEraCount;
+  if (!prefix.empty() && isKnownEra) return Format("{0}{1}", prefix, line.EraLevel);
   Log::Info(Format("Node Type: {0}", line.nodeType));
   return line.Config->previewSprite;
 }
@@ -114,9 +113,7 @@ void Transport::RefreshUIPopup(UIPopup&, UIRoot& root) {
   FillCargo(root, *this);
   FillModeSwitch(root, *this);
   FillPurchase(root, *this, "transport_button");
-  for (const char* quantity : {"button_x1", "button_x10", "button_x25", "button_max"}) {
-    root.VisitComponents<ui::Button>(quantity, [](ui::Button& button) { button.Interactable = false; });
-  }
+  for (const char* quantity : {"button_x1", "button_x10", "button_x25", "button_max"}) root.UIEnable(quantity, false);
 }
 
 void Transport::OnPopupUIEvent(std::string_view command, bool firstRun) {

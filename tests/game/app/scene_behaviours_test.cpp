@@ -4,7 +4,7 @@
 #include "game/app/kraken.h"
 #include "game/app/pomvel_singleton.h"
 #include "game/app/small_behaviours.h"
-#include "game/scenes/level_scenery.h"
+#include "game/scenes/world/level_scenery.h"
 #include "kit/core/qn_object_recycler.h"
 
 namespace pomvel::game {

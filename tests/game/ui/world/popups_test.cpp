@@ -137,6 +137,11 @@ TEST_F(MapPopups, TheLastStationListsWhatTheNextLevelNeedsOrSaysThatTheLineEnds)
   Context().TotalProduction->Set("cake", 250);
   Visit(Find("shop"));
   EXPECT_EQ(Reading("requirement_text"), "250 / 1 k");
+
+  Edit(kGlobal, "unlockRequirements: {cake: 1000}", "unlockRequirements: {year: 1860}");
+  PlaySmallLevel();
+  Visit(Find("shop"));
+  EXPECT_EQ(Reading("requirement_text"), "1840 / 1860");
 }
 
 }  // namespace

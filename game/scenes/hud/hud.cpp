@@ -1,3 +1,5 @@
+#include "game/scenes/hud/hud.h"
+
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
 

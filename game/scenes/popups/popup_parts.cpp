@@ -1,4 +1,4 @@
-#include "game/scenes/world/popup_parts.h"
+#include "game/scenes/popups/popup_parts.h"
 
 #include "game/app/tutorial_object.h"
 #include "game/scenes/theme/blocks.h"

@@ -1,6 +1,7 @@
+#include "game/scenes/popups/popup_parts.h"
+#include "game/scenes/popups/popups.h"
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
-#include "game/scenes/world/popup_parts.h"
 #include "game/ui/screens/ui_level_selection.h"
 
 namespace pomvel::game {

@@ -1,5 +1,5 @@
 #include "engine/ui/group.h"
-#include "game/scenes/screens/screens.h"
+#include "game/scenes/hud/hud.h"
 #include "game/scenes/theme/blocks.h"
 #include "game/ui/screens/ui_button_era_upgrade.h"
 

@@ -1,6 +1,6 @@
-#include "game/scenes/screens/screens.h"
+#include "game/scenes/popups/popup_parts.h"
+#include "game/scenes/popups/popups.h"
 #include "game/scenes/theme/blocks.h"
-#include "game/scenes/world/popup_parts.h"
 
 namespace pomvel::game {
 namespace {

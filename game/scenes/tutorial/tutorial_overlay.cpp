@@ -1,7 +1,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/group.h"
-#include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
+#include "game/scenes/tutorial/tutorial_screens.h"
 #include "game/ui/screens/ui_tutorial_overlay.h"
 
 namespace pomvel::game {

@@ -1,5 +1,5 @@
 #include "game/app/tutorial_object.h"
-#include "game/scenes/screens/screens.h"
+#include "game/scenes/hud/hud.h"
 #include "game/scenes/theme/blocks.h"
 #include "game/ui/screens/ui_quest_small.h"
 #include "game/ui/screens/ui_tutorial_push_message_click.h"

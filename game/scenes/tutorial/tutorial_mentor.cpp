@@ -1,5 +1,5 @@
-#include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
+#include "game/scenes/tutorial/tutorial_screens.h"
 #include "game/ui/screens/ui_tutorial_mentor.h"
 
 namespace pomvel::game {

@@ -1,4 +1,4 @@
-#include "game/scenes/level_scenery.h"
+#include "game/scenes/world/level_scenery.h"
 
 #include <limits>
 #include <string>

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/scenes/hud/hud.h"
 #include "game/scenes/screens/screens.h"
 #include "game/scenes/theme/blocks.h"
 #include "game/ui/framework/ui_resources.h"

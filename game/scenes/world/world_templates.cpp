@@ -1,4 +1,4 @@
-#include "game/scenes/world_templates.h"
+#include "game/scenes/world/world_templates.h"
 
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"

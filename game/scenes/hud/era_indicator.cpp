@@ -1,4 +1,4 @@
-#include "game/scenes/screens/screens.h"
+#include "game/scenes/hud/hud.h"
 #include "game/scenes/theme/blocks.h"
 #include "game/ui/screens/ui_era_indicator.h"
 
