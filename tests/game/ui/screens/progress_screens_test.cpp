@@ -81,9 +81,10 @@ TEST_F(ProgressScreens, TheHudLeadsToAnAreaWhoseUnlockIntroducesItsEra) {
 
   Give("coin", 500);
   Pass(1.5);
-  Tap("button_era_jump");
   const SceneObject& marker = *Find<Area>("area2").Marker;
-  EXPECT_EQ(CameraPlace().y, marker.GetTransform().Position().y);  // Sideways it meets its limit.
+  const Vec2 place = marker.GetTransform().Position();  // An area's marker slides as the camera moves.
+  Tap("button_era_jump");
+  EXPECT_EQ(CameraPlace().y, place.y);  // Sideways it meets its limit.
   TapMarker(marker);
   Tap("upgrade");
 
