@@ -56,10 +56,10 @@ Widget PopupHeader(Widgets lines) {
               Lines(std::move(lines)) | Spacing(2) | Aligned(Align::kStart, Align::kCenter)});
 }
 
-Widget BuildingHeader(bool canBeRebuilt) {
+Widget BuildingHeader() {
   return PopupHeader({
       Note("title_sub") | LeftAligned() | OneLine(),
-      Row({EraPlaque(), canBeRebuilt ? RebuildButton() : Widget()}) | Padding({0, 2, 0, 0}) | MinHeight(38),
+      Row({EraPlaque(), Stack({RebuildButton()}) | Named("rebuild")}) | Padding({0, 2, 0, 0}) | MinHeight(38),
   });
 }
 

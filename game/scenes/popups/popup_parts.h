@@ -17,8 +17,8 @@ Widget MapSheet(std::string name, Widgets children);
 
 /// The picture and the title, with more lines under the title.
 Widget PopupHeader(Widgets lines = {});
-/// With the subtitle and the era, and for what can be rebuilt in a later era, the button for that.
-Widget BuildingHeader(bool canBeRebuilt = true);
+/// With the subtitle, the era, and in "rebuild" the button that leads to the next era.
+Widget BuildingHeader();
 
 /// A low inset with one row in it.
 Widget Strip(Widgets children);

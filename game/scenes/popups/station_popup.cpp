@@ -14,9 +14,8 @@ Widget Price(const std::string& slot) {
          Padding(6) | Spacing(0);
 }
 
-Widget Caption(std::string icon, std::string key) {
-  return Row({Picture(std::move(icon), theme::kIconSmall),
-              Heading() | Says(std::move(key)) | TextSize(theme::kTextBody), Spacer()}) |
+Widget Caption(std::string icon, Widget heading) {
+  return Row({Picture(std::move(icon), theme::kIconSmall), heading | TextSize(theme::kTextBody), Spacer()}) |
          Spacing(6);
 }
 
@@ -24,13 +23,13 @@ Widget Caption(std::string icon, std::string key) {
 
 Template StationPopup() {
   const Widgets goods = {
-      Caption("icon_store", "station_stored"),
+      Caption("icon_store", Heading() | Says("station_stored")),
       Grid(2, {Stored("0"), Stored("1")}),
-      Caption("icon_sell", "station_prices"),
+      Caption("icon_sell", Heading("text_produce")),
       Grid(3, {Price("0"), Price("1"), Price("2")}),
   };
   return MapSheet("UIPopupStation",
-                  {BuildingHeader(/*canBeRebuilt=*/false), Column(goods) | Spacing(theme::kGapSmall) | Named("goods")});
+                  {BuildingHeader(), Column(goods) | Spacing(theme::kGapSmall) | Named("goods"), Milestone()});
 }
 
 }  // namespace pomvel::game

@@ -62,6 +62,7 @@ void FillRefinery(UIRoot& popup, Node& node) {
 void FillStation(UIRoot& popup, Node& node) {
   FillCommonPart(popup, node);
   popup.UISetText("title_main", TR::_(node.Config->popupTitleMain));
+  popup.UIShow("rebuild", node.Config->eraUpgradeCosts.contains(node.Era()));  // Most stations stay as they are.
   const std::optional<LevelConfig::StationInfo>& info = node.Config->stationInfo;
   popup.UIShow("goods", info.has_value());
   if (!info) return;

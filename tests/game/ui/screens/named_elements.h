@@ -48,6 +48,9 @@ inline constexpr NamedElements kNamedElements[] = {
     {"UIPopupStation",
      "image_main title_main title_sub goods title_storage_0 title_storage_1 text_storage_0 text_storage_1 res_image_0 "
      "res_image_1 res_image_2 text_res_0 text_res_1 text_res_2 text_value_0 text_value_1 text_value_2"},
+    {"UIPopupStation",
+     "era_indicator_image era_indicator_text rebuild button_eraUpgrade text_produce milestone progress_level "
+     "progress_level_text next_step_income_boost next_step_cash_gain"},
     {"UIPopupTransportStation", "image_main title_main text_journey"},
     {"UIPopupArea",
      "image_main title_main requirement requirement_year requirement_fulfilled_icon button_upgrade "

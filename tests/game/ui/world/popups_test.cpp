@@ -124,6 +124,16 @@ TEST_F(MapPopups, CloudsLiftOnceTheirYearHasComeAndThenOlderBuildingsCanBeRebuil
   EXPECT_EQ(Find("farm").EraLevel, 2);
 }
 
+TEST_F(MapPopups, AStationOffersItsRebuildOnlyIfThatHasAPrice) {
+  for (const bool hasPrice : {false, true}) {
+    if (hasPrice) Edit(kLevel0, "station1: *station", "station1: {<<: *station, eraUpgradeCosts: {era1: {coin: 5}}}");
+    PlaySmallLevel();
+    Context().Achievements->CurrentEraLevel = 2;
+    Visit(Find("station1"));
+    EXPECT_EQ(game->Shows("button_eraUpgrade"), hasPrice);
+  }
+}
+
 TEST_F(MapPopups, TheLastStationListsWhatTheNextLevelNeedsOrSaysThatTheLineEnds) {
   Edit(kLevel0, "shop: {<<: *refinery,", "shop: {<<: *refinery, type: TRANSPORT_STATION,");
   PlaySmallLevel();
