@@ -77,9 +77,4 @@ Widget ScrollList(std::string name, Widgets children) {
   return Scrolling(std::move(name), Column(std::move(children)).Renamed("content"));
 }
 
-Widget ScrollArea(std::string name, Widget content) {
-  return Scrolling(std::move(name), std::move(content)) |
-         Set<ui::ScrollView>([](ui::ScrollView& view) { view.Horizontal = true; });
-}
-
 }  // namespace pomvel::game

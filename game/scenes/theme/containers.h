@@ -34,7 +34,5 @@ Widget DarkBubble(Widgets children);
 
 /// A column that scrolls when it lacks room. It grows, and can centre itself on an item.
 Widget ScrollList(std::string name, Widgets children);
-/// The same for content of any size, in both directions.
-Widget ScrollArea(std::string name, Widget content);
 
 }  // namespace pomvel::game

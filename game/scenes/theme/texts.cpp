@@ -99,10 +99,6 @@ Step LeftAligned() {
   return Restyled([](ui::TextStyle& style) { style.alignX = Align::kStart; });
 }
 
-Step RightAligned() {
-  return Restyled([](ui::TextStyle& style) { style.alignX = Align::kEnd; });
-}
-
 Step OneLine() {
   return Restyled([](ui::TextStyle& style) { style.wraps = false; });
 }

@@ -36,7 +36,6 @@ Step Ink(Color color);
 Step TextSize(float size);
 Step Bold();
 Step LeftAligned();
-Step RightAligned();
 Step OneLine();
 Step Wrapping();
 

@@ -26,11 +26,7 @@ Ref<Sprite> InlineSprite(std::string_view name) {
   return sprite ? sprite : AssetManager::Instance()->GetSprite(name);
 }
 
-Widget Surroundings(Around around) {
-  if (around == Around::kDimmed) return Scrim() | FadesIn();
-  if (around == Around::kTapCloses) return Layer("outside") | Filled(colors::kClear) | Sends("close");
-  return {};
-}
+Widget Surroundings(Around around) { return around == Around::kDimmed ? Scrim() | FadesIn() : Widget(); }
 
 Widget LargeCard(Widgets children, float width) {
   return Column(std::move(children)).Renamed("card") | Skin("card") | Padding(kCardPadding) | Spacing(kCardSpacing) |
@@ -56,10 +52,6 @@ Widget ScreenCanvas(Widgets layers) {
 }
 
 Widget Layer(std::string name, Widgets children) { return Box(std::move(name), std::move(children)) | Stretched(); }
-
-Widget PhoneLayer(std::string name, Widgets children) {
-  return Box(std::move(name), std::move(children)) | PhoneWide();
-}
 
 Widget Scrim() { return Layer("scrim") | Filled(theme::kScrim); }
 

@@ -10,8 +10,6 @@ namespace pomvel::game {
 Widget ScreenCanvas(Widgets layers);
 /// Covers its parent, shows nothing and takes no taps. Its children are anchored.
 Widget Layer(std::string name, Widgets children = {});
-/// A layer that keeps to a phone's width, in the middle of a wide window.
-Widget PhoneLayer(std::string name, Widgets children);
 /// Dims what lies below and keeps taps from it.
 Widget Scrim();
 /// Sky and candy hills, as wide as the window.
@@ -21,8 +19,6 @@ Widget Backdrop();
 enum class Around {
   /// The map stays in view and in reach.
   kOpen,
-  /// The map stays in view, and a tap on it sends "close".
-  kTapCloses,
   kDimmed,
 };
 

@@ -16,7 +16,7 @@ inline Widget GalleryRow(std::string good, std::string text) {
 
 /// Every building block once: a head-up display with a sheet, and a dialog that is hidden at first.
 inline Widget Gallery() {
-  const Widget hud = PhoneLayer(
+  const Widget hud = Layer(
       "hud", {
                  Row({
                      Pill({Picture("coin0"), Amount("coins") | Reads("12.3 k")}),

@@ -191,10 +191,10 @@ TEST_F(Settings, TheLinksOpenTheirPagesAndTheLanguageIsFixed) {
   EXPECT_EQ(Stored().GetInt("setting_music"), 1);
 }
 
-class RatingPrompt : public TapThrough {
+class RatingDialog : public TapThrough {
  protected:
   /// Three runs may ask, each as soon as it can.
-  RatingPrompt() {
+  RatingDialog() {
     Edit(kGlobal, "  - {waffle: 1}", "  - {}\n  - {}\n  - {}");
     Edit(kGlobal, "feedbackDialogDelay: 20", "feedbackDialogDelay: 2");
   }
@@ -206,7 +206,7 @@ class RatingPrompt : public TapThrough {
   }
 };
 
-TEST_F(RatingPrompt, ComesBackWhenDeclinedButNotOnceRated) {
+TEST_F(RatingDialog, ComesBackWhenDeclinedButNotOnceRated) {
   ASSERT_TRUE(IsAskedInANewRun());
   Tap("page1/button_next_page");
   EXPECT_FALSE(game->Shows("page1"));
@@ -223,7 +223,7 @@ TEST_F(RatingPrompt, ComesBackWhenDeclinedButNotOnceRated) {
   EXPECT_FALSE(IsAskedInANewRun());
 }
 
-TEST_F(RatingPrompt, AMailEndsItToo) {
+TEST_F(RatingDialog, AMailEndsItToo) {
   ASSERT_TRUE(IsAskedInANewRun());
   Tap("button_next_page");
   Tap("button_mail");
