@@ -15,7 +15,6 @@
 #include "game/ui/screens/ui_boosters.h"
 #include "game/ui/screens/ui_idle_cash.h"
 #include "game/ui/screens/ui_time_warp_cash.h"
-#include "game/ui/screens/ui_time_warp_offer.h"
 #include "services/records/json.h"
 #include "services/storage/preferences.h"
 #include "tests/game/play/hands.h"

@@ -33,26 +33,35 @@ double SimulatedSeconds(double secondsAway) {
   return simulated;
 }
 
+/// Counts every resource, but is held back from the coins alone, so it is never more than there are coins.
 double GainSince(const StorageData& before) {
-  StorageData gain = Global::Instance()->MetaStorage->_storage.CloneAmounts();
+  const StorageData& stock = Global::Instance()->MetaStorage->_storage;
+  StorageData gain = stock.CloneAmounts();
   gain.Inc(0, before.GetAll(), -1);
-  return WFUtils::MakeSane(gain.AmountSum());
+  return std::min(WFUtils::MakeSane(gain.AmountSum()), stock.Get(Level().idleCashResource));
 }
 
 double PendingOffer() {
   const std::string text = Preferences::Get().GetString(IdleCash::kPendingKey, "");
-  return WFUtils::MakeSane(ParseNumber<double>(text).value_or(0));
+  return std::max(0.0, WFUtils::MakeSane(ParseNumber<double>(text).value_or(0)));
 }
 
 /// Changes the stock and the pending offer in one write to disk.
-void Book(double stockChange, double pendingOffer) {
+void Book(const std::string& resource, double stockChange, double pendingOffer) {
   Global& global = *Global::Instance();
-  global.MetaStorage->Inc(global.GameTime->CurrentTime, Level().idleCashResource, stockChange, /*ignoreStats=*/true);
+  global.MetaStorage->Inc(global.GameTime->CurrentTime, resource, stockChange, /*ignoreStats=*/true);
 
   const auto together = Preferences::Get().JoinFlushes();
   Preferences::Get().SetString(IdleCash::kPendingKey, fmt::to_string(pendingOffer));
+  Preferences::Get().SetString(IdleCash::kPendingResourceKey, resource);
   Preferences::Get().Flush();
   App::Instance()->DoSave();
+}
+
+/// An offer that was left in another level is in that level's coins, and goes back to them.
+void SettleForeignOffer() {
+  const std::string resource = Preferences::Get().GetString(IdleCash::kPendingResourceKey, Level().idleCashResource);
+  if (resource != Level().idleCashResource && PendingOffer() > 0) Book(resource, PendingOffer(), 0);
 }
 
 }  // namespace
@@ -88,6 +97,7 @@ Routine IdleCash::TryToShowIdleCashRoutine(std::function<void()> finishedCallbac
 
 bool IdleCash::TryToOffer(double gain, double secondsAway, const std::function<void()>& finishedCallback) {
   const LevelConfig& level = Level();
+  Log::Guard(SettleForeignOffer);
   const double pending = PendingOffer();
   if (!(pending > 0 || (gain > 0 && secondsAway > level.idleCashMinTimeToShowPopup))) return false;
 
@@ -97,11 +107,11 @@ bool IdleCash::TryToOffer(double gain, double secondsAway, const std::function<v
   if (!(std::min(total, adAmount) > 1)) return false;
 
   isDialogOpen = true;
-  Log::Guard([&] { Book(-gain, total); });
+  Log::Guard([&] { Book(level.idleCashResource, -gain, total); });
   const auto onClose = [self = Ref(*this), finishedCallback](double amount) {
     if (!std::exchange(self->isDialogOpen, false)) return;
     self->isRunning = false;
-    Log::Guard([&] { Book(amount, 0); });
+    Log::Guard([&] { Book(Level().idleCashResource, amount, 0); });
     finishedCallback();
   };
   Global::Instance()->UIIdleCash->Init(level.idleCashResource, total, adAmount, premiumAmount, onClose);

@@ -9,7 +9,7 @@
 namespace pomvel::game {
 
 /// Offline earnings: plays out the time since the level was last saved, and holds a worthwhile gain back to offer it in
-/// a popup. An offer that is not collected is added to the next.
+/// a popup. An offer that is not collected is added to the next, or paid outright if that is in other coins.
 ///
 /// Whatever has been earned is on disk exactly once at every moment: either in the saved stock or as the pending offer.
 class IdleCash final : public SceneBehaviour, public Persist::Manager<"IdleCash"> {
@@ -24,8 +24,9 @@ class IdleCash final : public SceneBehaviour, public Persist::Manager<"IdleCash"
     }
   };
 
-  /// The preference that holds the pending offer.
+  /// The preferences that hold the pending offer, and the resource it was taken from.
   static constexpr const char* kPendingKey = "idleCashGenerated";
+  static constexpr const char* kPendingResourceKey = "idleCashGeneratedResource";
 
   /// Never written; saves have a place for it.
   int LastSaveTimestamp = 0;

@@ -94,6 +94,26 @@ TEST_F(OfflineEarnings, ACatchUpCutShortIsNeitherLostNorPlayedAgain) {
   EXPECT_NEAR(Coins() + Pending(), 100 + 3000, kUnderWay);
 }
 
+TEST_F(OfflineEarnings, NeverHoldsBackMoreCoinsThanThereAre) {
+  Level().baseIncomePerHour.emplace()["cash"].Read("360000", "the test");
+  StayAway(1000);
+  ASSERT_TRUE(IsOffered());
+  EXPECT_EQ(Coins(), 0);
+  Popup().Hide(true);
+  EXPECT_NEAR(Coins(), 100 + 1000, kUnderWay);
+}
+
+TEST_F(OfflineEarnings, AnOfferLeftInOneLevelIsNotPaidInTheCoinsOfAnother) {
+  StayAway(1000);
+  const double owned = Coins() + Pending();
+  const double gems = Stock("cash");
+  Level().idleCashResource = "cash";
+  StayAway(6);
+  EXPECT_FALSE(IsOffered());
+  EXPECT_NEAR(Coins(), owned, kUnderWay);
+  EXPECT_EQ(Stock("cash"), gems);
+}
+
 TEST_F(OfflineEarnings, TheClockOutlastsTheYear2038) {
   StayAway(4e9);
   Popup().Hide(true);
