@@ -45,7 +45,7 @@ void OpenNextEra(Harness& game) {
 double BuildAllInView(const Progress& progress) {
   double dearest = 0;
   for (const Ref<Node>& building : sight::Uncovered()) {
-    if (!building->IsLocked || (building->Config->canConsumeResource && !progress.hasRefineries)) continue;
+    if (!building->CanUnlock(true) || (building->Config->canConsumeResource && !progress.hasRefineries)) continue;
     dearest = std::max(dearest, sight::InCoins(building->GetUnlockCost()));
     building->DoUnlock(false);
   }
