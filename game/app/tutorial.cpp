@@ -102,8 +102,10 @@ void Tutorial::OnLateFrame() {
 void Tutorial::UpdateTutorialStep() {
   const auto id = GetCurrentTutorialStepId();
   const TutorialStepConfig* step = id ? &_tutorialConfig->at(*id) : nullptr;
-  const bool isShown =
-      step && step->gameScene == App::Instance()->activeLevelId && TutorialStepMap.at(*id).state != UNAVAILABLE;
+  // The overlay would cover the offline earnings, which are offered as soon as the tutorial has once been finished.
+  const bool isShown = step && step->gameScene == App::Instance()->activeLevelId &&
+                       TutorialStepMap.at(*id).state != UNAVAILABLE &&
+                       App::Instance()->CurrentState() != App::State::IDLECASH;
   // Zooming out would hide the badge that the arrow points at, and no other tap gets through.
   Global::Instance()->CameraPosition->Object().Find<CameraZoom>()->SetEnabled(!isShown);
   if (!isShown) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/base/content_folder.h"
+#include "engine/render/frame.h"
 #include "game/app/camera_position.h"
 #include "game/model/economy/idle_cash.h"
 #include "services/records/json.h"
@@ -53,6 +54,7 @@ void PlayAWhile(Harness& game, Round& round) {
     InspectNumbers(round.report);
   }
   game.Wait(11, 1.0 / 3);
+  if (round.dice.OneIn(20) || round.report.place.starts_with("Maps/")) DrawFrameOffscreen();
 }
 
 // Saves

@@ -7,6 +7,7 @@
 
 #include <limits>
 
+#include "engine/render/frame.h"
 #include "services/storage/rotating_file.h"
 #include "tests/game/play/sight.h"
 #include "tests/torture/campaign.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kMinutesPerVisit = 2;
 constexpr int kInputsPerVisit = 60;
+/// Drawing loads a level's pictures, which is slow.
+constexpr int kLapsPerDrawnLap = 3;
 constexpr double kFrame = 0.1;
 
 struct Measure {
@@ -67,6 +70,7 @@ void Play(Round& round) {
   for (int visit = 0; visit < visits; ++visit) {
     report.place = fmt::format("minute {}", visit * kMinutesPerVisit);
     Visit(game, round, visit % kLevels);
+    if (visit / kLevels % kLapsPerDrawnLap == 0) DrawFrameOffscreen();
     report.Count("minutes", kMinutesPerVisit);
     report.Count("changes of level");
     InspectLog(game, report);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/frame.h"
 #include "engine/render/screen.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/stage.h"
@@ -28,10 +27,10 @@ std::string_view Monkey::Act() {
     std::string_view kind;
     void (Monkey::*make)();
     int perThousand;
-    bool leavesTheGame = false;
+    bool isFromOutside = false;
   };
   static constexpr Input kInputs[] = {
-      {"taps on widgets", &Monkey::TapWidget, 570},
+      {"taps on widgets", &Monkey::TapWidget, 573},
       {"taps on buildings", &Monkey::TapBuilding, 120},
       {"taps anywhere", &Monkey::TapAnywhere, 100},
       {"drags", &Monkey::Drag, 50},
@@ -39,17 +38,16 @@ std::string_view Monkey::Act() {
       {"presses left down", &Monkey::PressAndStay, 20},
       {"turns of the wheel", &Monkey::TurnWheel, 30},
       {"waits", &Monkey::Wait, 50},
-      {"resizes", &Monkey::Resize, 1},
-      {"frames drawn", &Monkey::Draw, 1},
-      {"focus changes", &Monkey::LookAway, 16, true},
+      {"focus changes", &Monkey::LookAway, 15, true},
       {"clock jumps", &Monkey::MoveClock, 10, true},
-      {"restarts", &Monkey::Restart, 2, true},
+      {"resizes", &Monkey::Resize, 1, true},
+      {"restarts", &Monkey::Restart, 1, true},
   };
 
   int roll = dice_.Roll(0, 999);
   for (const Input& input : kInputs) {
     if ((roll -= input.perThousand) >= 0) continue;
-    if (input.leavesTheGame && habits_ == Habits::kStaysInTheGame) break;
+    if (input.isFromOutside && habits_ == Habits::kStaysInTheGame) break;
     (this->*input.make)();
     return input.kind;
   }
@@ -137,8 +135,6 @@ void Monkey::Resize() {
   Screen::SetSize(width, height);
   game_.RunFrame();
 }
-
-void Monkey::Draw() { DrawFrameOffscreen(); }
 
 Vec2 Monkey::AnyPoint() { return Vec2{dice_.Between(0, 1), dice_.Between(0, 1)} * Screen::Size(); }
 

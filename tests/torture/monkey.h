@@ -12,7 +12,7 @@ class Monkey {
  public:
   enum class Habits { kAll, kStaysInTheGame };
 
-  /// One that stays in the game neither restarts it nor touches the wall clock.
+  /// One that stays in the game leaves its window and the wall clock alone.
   Monkey(Harness& game, Dice& dice, Habits habits = Habits::kAll) : game_(game), dice_(dice), habits_(habits) {}
 
   /// Makes one input, and returns its kind.
@@ -35,7 +35,6 @@ class Monkey {
   void MoveClock();
   void Restart();
   void Resize();
-  void Draw();
 
   Vec2 AnyPoint();
   /// Any point, when there is no button.

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/frame.h"
 #include "tests/torture/campaign.h"
 #include "tests/torture/head_start.h"
 #include "tests/torture/inspection.h"
@@ -12,6 +13,8 @@ namespace pomvel::game::torture {
 namespace {
 
 constexpr int kInputsPerSearchForAWayOn = 150;
+/// The first picture after a start takes as long as hundreds of inputs.
+constexpr int kInputsPerPicture = 5000;
 
 Progress AnyProgress(Dice& dice) {
   return {.level = dice.Roll(0, kLevels - 1),
@@ -42,6 +45,7 @@ void Play(Round& round) {
       report.Count("searches for a way on");
       if (!monkey.FindAWayOn()) return report.Fault("no way on: " + DescribeScreen());
     }
+    if (dice.OneIn(kInputsPerPicture)) DrawFrameOffscreen();
     InspectLog(game, report);
     InspectNumbers(report);
   }

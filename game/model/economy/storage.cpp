@@ -1,5 +1,7 @@
 #include "game/model/economy/storage.h"
 
+#include <algorithm>
+
 #include "services/records/json.h"
 
 namespace pomvel::game {
@@ -24,7 +26,9 @@ std::string Storage::Serialize() {
 
 void Storage::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
-  _storage.Restore(Persist::DictZip(record.ResourceIdAmountMapKeys, record.ResourceIdAmountMapValues));
+  Amounts amounts = Persist::DictZip(record.ResourceIdAmountMapKeys, record.ResourceIdAmountMapValues);
+  for (auto& [id, amount] : amounts) amount = std::max(amount, 0.0);  // The game knows no debts.
+  _storage.Restore(std::move(amounts));
   withheld_.clear();
 }
 

@@ -182,10 +182,11 @@ TEST_F(Saves, ThatWereSetAsideAreNeverReplaced) {
   EXPECT_EQ(Stored().GetString("global_state.unreadable.2"), "second");
 }
 
-TEST_F(Saves, StayReadableWithAmountsThatAreNotFinite) {
+TEST_F(Saves, StayReadableWithAmountsThatAreNegativeOrNotFinite) {
   Play();
-  Context().MetaStorage->Set({{"coin", INFINITY}, {"egg", NAN}, {"cash", 7}});
+  Context().MetaStorage->Set({{"coin", INFINITY}, {"egg", NAN}, {"milk", -5}, {"cash", 7}});
   Play();
+  EXPECT_EQ(Stock("milk"), 0);
   EXPECT_EQ(Info(), "");
   EXPECT_EQ(Stock("cash"), 7);
 }

@@ -43,6 +43,18 @@ class TutorialSteps : public RunningGame {
   static void Report(GameEvent event, std::string_view subId) { Context().EventTracker->TrackEvent(event, subId); }
 };
 
+// As after a kill between the last step and the next autosave.
+TEST_F(TutorialSteps, ThatAreLeftAfterTheFinishWaitForTheOfflineEarnings) {
+  Play();
+  App::Instance()->DoFinishTutorial();
+  Play(1000);
+  game->Wait(1);
+  ASSERT_EQ(AppState(), State::IDLECASH);
+  game->TapWidget("button_collect");
+  game->Wait(1);
+  EXPECT_TRUE(IsUp());
+}
+
 TEST_F(TutorialSteps, LeadThroughTheirSubStepsToTheFinish) {
   Play();
   TrackableEvents::Instance()->m_EventsData = {{"Greeted", "hello10"}, {"HalfWay", "hello11"}};
