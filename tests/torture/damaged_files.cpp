@@ -48,7 +48,7 @@ void Boot(Harness& game) {
 /// Through the offline earnings, some inputs and an autosave.
 void PlayAWhile(Harness& game, Round& round) {
   Monkey monkey(game, round.dice, Monkey::Habits::kStaysInTheGame);
-  if (!monkey.FindAWayOn()) return round.report.Fault("no way on: " + DescribeScreen());
+  if (!monkey.FindAWayOn()) return round.report.Fault(NoWayOn(game));
   for (int input = 0; input < 20; ++input) {
     monkey.Act();
     InspectNumbers(round.report);
@@ -94,10 +94,13 @@ void PlayDamagedPreference(Round& round, int level) {
   const bool isRefused = Contains(complaints, fmt::format("The save '{}' can't be loaded", key));
   round.report.Count(isRefused ? "saves refused and kept" : "saves played");
   if (isRefused && !sight::IsShowing(Global::Instance()->UIInfo)) round.report.Fault("the player is not told");
-  if (!isRefused && !complaints.empty()) round.report.Fault("logged: " + complaints);
 
   PlayAWhile(game, round);
-  InspectLog(game, round.report);
+  // An id that the content no longer has is no reason to refuse a save, but it may be remarked on.
+  for (const std::string& line : Split((isRefused ? "" : complaints) + sight::Complaints(game), '\n')) {
+    const bool isRemark = line.starts_with("unknown resource id ") || line.starts_with("key not found: ");
+    if (!line.empty() && !isRemark) round.report.Fault("logged: " + line);
+  }
   if (isRefused && Preferences::Get().GetString(key + ".unreadable", "lost") != text) {
     round.report.Fault("the damaged save is gone");
   }

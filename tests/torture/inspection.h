@@ -12,7 +12,7 @@ void InspectLog(Harness& game, Report& report);
 /// No label shows a number that is none, and every amount in the stock is finite and not negative.
 void InspectNumbers(Report& report);
 
-/// For a report: the game's state, the tutorial's step and all that can be tapped.
-std::string DescribeScreen();
+/// Describes a screen that can't be left, and keeps a picture of it in the temporary folder.
+std::string NoWayOn(const Harness& game);
 
 }  // namespace pomvel::game::torture

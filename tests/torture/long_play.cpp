@@ -52,7 +52,7 @@ void Visit(Harness& game, Round& round, int level) {
   TravelTo(game, level);
   Monkey monkey(game, round.dice, Monkey::Habits::kStaysInTheGame);
   for (int input = 0; input < kInputsPerVisit; ++input) monkey.Act();
-  if (!monkey.FindAWayOn()) throw Error("no way on: " + DescribeScreen());
+  if (!monkey.FindAWayOn()) throw Error(NoWayOn(game));
   game.Wait(std::max(0.0, end - game.Now()), kFrame);
 }
 
@@ -70,7 +70,6 @@ void Play(Round& round) {
   for (int visit = 0; visit < visits; ++visit) {
     report.place = fmt::format("minute {}", visit * kMinutesPerVisit);
     Visit(game, round, visit % kLevels);
-    if (visit / kLevels % kLapsPerDrawnLap == 0) DrawFrameOffscreen();
     report.Count("minutes", kMinutesPerVisit);
     report.Count("changes of level");
     InspectLog(game, report);
@@ -79,6 +78,7 @@ void Play(Round& round) {
     for (const Measure& measure : kMeasures) {
       report.Peak(nameOf(measure, visit >= visits / 2), static_cast<std::int64_t>(measure.take()));
     }
+    if (visit / kLevels % kLapsPerDrawnLap == 0) DrawFrameOffscreen();
   }
 
   for (const Measure& measure : kMeasures) {

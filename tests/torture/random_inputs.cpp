@@ -43,7 +43,7 @@ void Play(Round& round) {
     report.Count(monkey.Act());
     if (dice.OneIn(kInputsPerSearchForAWayOn)) {
       report.Count("searches for a way on");
-      if (!monkey.FindAWayOn()) return report.Fault("no way on: " + DescribeScreen());
+      if (!monkey.FindAWayOn()) return report.Fault(NoWayOn(game));
     }
     if (dice.OneIn(kInputsPerPicture)) DrawFrameOffscreen();
     InspectLog(game, report);
