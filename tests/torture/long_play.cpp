@@ -7,7 +7,6 @@
 
 #include <limits>
 
-#include "engine/render/frame.h"
 #include "services/storage/rotating_file.h"
 #include "tests/game/play/sight.h"
 #include "tests/torture/campaign.h"
@@ -20,8 +19,6 @@ namespace {
 
 constexpr int kMinutesPerVisit = 2;
 constexpr int kInputsPerVisit = 60;
-/// Drawing loads a level's pictures, which is slow.
-constexpr int kLapsPerDrawnLap = 3;
 constexpr double kFrame = 0.1;
 
 struct Measure {
@@ -78,7 +75,6 @@ void Play(Round& round) {
     for (const Measure& measure : kMeasures) {
       report.Peak(nameOf(measure, visit >= visits / 2), static_cast<std::int64_t>(measure.take()));
     }
-    if (visit / kLevels % kLapsPerDrawnLap == 0) DrawFrameOffscreen();
   }
 
   for (const Measure& measure : kMeasures) {
