@@ -122,6 +122,11 @@ void Tutorial::UpdateTutorialStep() {
     Global::Instance()->CameraPosition->SetMoveToPosition(*subStep.cameraPosition, kCameraZoom, kCameraSpeed);
   }
   PointAtTarget(subStep);
+  if (tutorialOverlay->IsTargetCovered()) {
+    tutorialArrow->Hide();
+    tutorialMentor->Hide();
+    return;
+  }
   ShowMentor(SubStepOf(*step));  // A soft sub-step may have been passed over just now.
 }
 

@@ -88,6 +88,7 @@ void WireScreens(SceneObject& scene) {
 
   Tutorial& tutorial = *scene.FindInChildren<Tutorial>();
   FindOn(canvas, tutorial.tutorialArrow, tutorial.tutorialOverlay, tutorial.tutorialMentor);
+  tutorial.tutorialOverlay->screens = canvas.Descendant("Screens");
   FindOn(canvas, scene.FindInChildren<QuestSystem>()->UIQuestSmall);
   scene.FindInChildren<PomvelDebugger::Debugger>()->CanvasDebugger = canvas.Descendant("CanvasDebugger");
 }

@@ -1,4 +1,4 @@
-// One damaged save or document in each round. The game must either say what is wrong, and keep the save as it found it,
+// One damaged save or document at each start. The game must either say what is wrong, and keep the save as it found it,
 // or go on soundly.
 
 #include <fmt/format.h>
@@ -168,18 +168,22 @@ void PlayDamagedDocument(Round& round, const fs::path& shipped, int level) {
   PlayAWhile(game, round);
   const std::string complaints = sight::Complaints(game);
   report.Count(complaints.empty() ? "documents played" : "documents played with complaints in the log");
-  if (Contains(complaints, NullReferenceError().what())) report.Fault("logged: " + complaints);
+  if (Contains(complaints, "empty Ref")) report.Fault("an error says nothing of its cause: " + complaints);
 }
 
-/// Gives each round the save of one of the levels.
+/// Gives each start the save of one of the levels.
 Campaign OnAnyLevel(const fs::path& folder, std::function<void(Round&, int level)> play) {
   MakeSaves(folder);
-  return {.patience = 120, .play = [=](Round& round) {
-            const int level = round.dice.Roll(0, kLevels - 1);
-            fs::copy(folder / LevelId(level), round.folder);
-            round.report.Count("damaged files");
-            play(round, level);
-          }};
+  const auto playRound = [=](Round& round) {
+    for (int start = 0; start < round.count; ++start) {
+      const int level = round.dice.Roll(0, kLevels - 1);
+      fs::remove_all(round.folder);
+      fs::copy(folder / LevelId(level), round.folder);
+      round.report.Count("damaged files");
+      play(round, level);
+    }
+  };
+  return {.countPerRound = 10, .patience = 300, .play = playRound};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/model/economy/income.h"
 
 #include "game/app/global.h"
+#include "game/app/saved_range.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
 #include "services/records/json.h"
@@ -25,6 +26,7 @@ std::string Income::Serialize() { return ToJson(Data{LastIncomeTime, IncomeTimeo
 
 void Income::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
+  kSavedIncomeTimeout.Check(record.IncomeTimeout);
   LastIncomeTime = record.LastIncomeTime;
   IncomeTimeout = record.IncomeTimeout;
 }

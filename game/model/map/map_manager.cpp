@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "game/app/assets/asset_manager.h"
 #include "game/app/assets/sprite_asset.h"
@@ -40,6 +41,17 @@ Config* FindConfig(OrderedMap<std::string, Config>& configs, std::string_view ki
   Config* config = configs.TryGet(name);
   if (!config) QNLog::Warn("no config for", kind, name);
   return config;
+}
+
+/// A building that works with unknown goods would fail in every frame, so its level is not entered.
+void CheckGoods(const std::string& name, const LevelConfig::Node& config) {
+  const auto check = [&](std::string_view field, const std::string& id) {
+    if (WFConfig::Instance().Global.resources.contains(id)) return;
+    throw KeyNotFoundError(Format("nodes.{0}.{1}: Configs/global.yaml has no resource '{2}'", name, field, id));
+  };
+  const bool isRefinery = config.type == LevelConfig::NodeType::REFINERY;
+  if (isRefinery) check("consumeResourceId", config.consumeResourceId);
+  if (isRefinery || config.type == LevelConfig::NodeType::PRODUCTION) check("produceResourceId", config.produceResourceId);
 }
 
 void RestoreAndActivate(auto& behaviour, const Persist::DataObject& dataObject) {
@@ -95,6 +107,7 @@ void MapManager::SpawnSpriteAssetAt(Vec3 pos, const std::string& sprite, const T
 Ref<Node> MapManager::SpawnNode(const Map::MapObject& entry, std::vector<Ref<Node>>& nodes) {
   LevelConfig::Node* config = FindConfig(Level().nodes, "node", entry.Name);
   if (!config) return nullptr;
+  CheckGoods(entry.Name, *config);
   Node& node = Take<Node>(NodeTemplate, entry.Position);
   spawnedObjects.emplace_back(node.Object());
   if (node.Marker) nodes.emplace_back(node);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
+#include "game/app/saved_range.h"
 #include "game/model/config/by_era.h"
 #include "kit/core/qn_poly_line.h"
 #include "services/records/json.h"
@@ -181,6 +182,7 @@ void Transport::Deserialize(const std::string& data) {
     Config = levelConfig().transports.at(record.Name);
     Name = record.Name;
   }
+  kSavedLevel.Check(record.Level);
   Restore(record);
   LastTransportTimeStart = record.LastTransportTimeStart;
   LastTransportTimeStop = record.LastTransportTimeStop;

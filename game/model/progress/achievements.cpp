@@ -31,7 +31,7 @@ int YearAt(double points, const OrderedMap<std::string, EraConfig>& eras) {
     year = Truncate(era.start_year + std::nearbyint(fraction * span));
     points -= era.era_points_required;
   }
-  return year;
+  return year != 0 ? year : 1;  // 0 stands for "not worked out yet", and would be worked out again without end.
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/app/app.h"
 #include "game/app/global.h"
+#include "game/app/saved_range.h"
 #include "game/model/economy/storage.h"
 #include "game/model/progress/achievements.h"
 #include "game/model/time/catch_up.h"
@@ -104,6 +105,8 @@ std::string GameTime::Serialize() {
 
 void GameTime::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
+  kSavedSpeed.Check(record.Speed);
+  kSavedTime.Check(record.CurrentTime);
   Speed = record.Speed;
   CurrentTime = record.CurrentTime;
   UnixTimeLastSave = record.UnixTime;

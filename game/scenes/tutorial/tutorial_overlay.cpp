@@ -48,7 +48,7 @@ void Wire(UITutorialOverlay& overlay) {
 
 Template TutorialOverlay() {
   return Layer("UITutorialOverlay", {Frame(), Layer("all") | Filled(theme::kScrim) | TellsTutorial("next")}) |
-         With<UITutorialOverlay>(Wire);
+         With<ui::Group>() | With<UITutorialOverlay>(Wire);
 }
 
 }  // namespace pomvel::game

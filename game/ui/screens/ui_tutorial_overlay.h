@@ -13,6 +13,8 @@ class UITutorialOverlay final : public ui::Element {
   Ref<ui::RectTransform> overlayTop;
   Ref<ui::RectTransform> overlayBottom;
   Ref<ui::Image> overlayAll;
+  /// The layer of the screens that lie over the map and the HUD.
+  Ref<SceneObject> screens;
 
   void Show() { Object().SetActive(true); }
   void Hide() { Object().SetActive(false); }
@@ -20,6 +22,8 @@ class UITutorialOverlay final : public ui::Element {
   void SetTarget(Ref<SceneObject> target);
   void SetNotTarget();
   void ShowOutgray(bool showOutgray);
+  /// Whether a screen has opened over the target. The overlay then stands aside, or that could never be closed.
+  bool IsTargetCovered() const;
 
   void OnStart() override { Hide(); }
   void OnFrame() override;

@@ -250,6 +250,12 @@ TEST_F(AppFlow, ABadMapStopsTheEntryAndLeavesTheSaves) {
   EXPECT_EQ(Stored().GetString("level0_state"), save);
 
   WFConfig::Instance().Levels.at("level0").eras.at("era1").train = "cart";
+  std::string& good = WFConfig::Instance().Levels.at("level0").nodes.at("dairy").produceResourceId;
+  good = "cheese";
+  Context().UILevelSelection->LoadLevel("level0");
+  EXPECT_THAT(Info(), testing::AllOf(HasSubstr("nodes.dairy.produceResourceId"), HasSubstr("cheese")));
+
+  good = "milk";
   Context().UILevelSelection->LoadLevel("level0");
   EXPECT_EQ(AppState(), State::SIMULATING);
 }

@@ -139,6 +139,10 @@ TEST_F(Saves, ThatCannotBeAppliedAreKeptAndLeaveNoTrace) {
         records.push_back({"x", "Vanished", "x", "{}"});
       },
       [](Records& records) { Record(records, "QuestSystem").data = R"({"QuestMapKeys":["a"],"QuestMapValues":[]})"; },
+      [](Records& records) { Record(records, "GameTime").data = R"({"Speed":-1})"; },
+      [](Records& records) { Record(records, "GameTime").data = R"({"CurrentTime":1e308})"; },
+      [](Records& records) { Record(records, "Income").data = R"({"IncomeTimeout":-5})"; },
+      [](Records& records) { Record(records, "farm").data = R"({"Level":2147483647})"; },
       // This one fails only after every record has been applied.
       [](Records& records) {
         std::string& line = Record(records, "line_dairy").data;

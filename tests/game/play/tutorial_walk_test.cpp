@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/render/screen.h"
+#include "game/ui/screens/ui_missing_currency.h"
 #include "tests/game/play/hands.h"
 #include "tests/game/play/sight.h"
 #include "tools/driver/game_state.h"
@@ -76,6 +77,16 @@ TEST_F(TutorialWalk, SurvivesStrayTapsDragsAndZoomingAtEveryStep) {
     game->Drag({500, 400}, {100, 700});
     game->Wheel(TutorialTarget().value_or(Screen::Area()).Center(), -20);
     TapEverywhereButTheTarget();
+  });
+}
+
+// A quick tap can reach the HUD through the overlay's hole while that is on its way to the next target.
+TEST_F(TutorialWalk, LetsAScreenBeClosedThatHasOpenedOverTheTarget) {
+  Walk([&] {
+    if (!Target()) return;
+    Global::Instance()->UIMissingCurrency->Open("cash", 0, 1);
+    game->Wait(1, 0.1);
+    game->TapWidget("button_later");
   });
 }
 

@@ -127,6 +127,10 @@ TEST_F(Progress, TheYearWalksThroughTheErasAndRoundsHalvesToEven) {
     EXPECT_EQ(achievements.GetCurrentYear(), year) << points;
   }
 
+  for (auto& [key, era] : WFConfig::Instance().CurrentLevel->eras) era.start_year = era.end_year = 0;
+  achievements.UpdateEraData();
+  EXPECT_EQ(achievements.GetCurrentYear(), 1) << "there is no year 0";
+
   achievements.SetCurrentEraLevel(3);
   achievements.SetCurrentEraLevel(2);
   EXPECT_EQ(achievements.CurrentEraLevel, 3);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/errors.h"
+#include "engine/base/format.h"
+
+namespace pomvel::game {
+
+/// All that play can make of a saved number. One outside it is damage, and would wreck the game that loaded it.
+struct SavedRange {
+  std::string_view field;
+  double lowest = 0;
+  double highest = 0;
+
+  /// Throws, which makes the save unreadable.
+  void Check(double value) const {
+    if (value >= lowest && value <= highest) return;
+    throw ArgumentOutOfRangeError(Format("a saved {0} of {1} is out of range", field, value));
+  }
+};
+
+inline constexpr SavedRange kSavedLevel{"Level", 0, 100'000};
+inline constexpr SavedRange kSavedSpeed{"Speed", 0, 1e6};
+/// On a later clock than this, a frame is lost in rounding.
+inline constexpr SavedRange kSavedTime{"CurrentTime", 0, 1e13};
+inline constexpr SavedRange kSavedIncomeTimeout{"IncomeTimeout", 0, 24 * 3600};
+
+}  // namespace pomvel::game
