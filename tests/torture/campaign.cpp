@@ -29,7 +29,8 @@ Report PlayApart(const Campaign& campaign, std::uint64_t seed, int count) {
   const int status = RunInChildProcess(play, campaign.patience);
   if (status == 0) return FromJson<Report>(answer.As<char>());
   Report report;
-  report.Fault(fmt::format("round {} {}", seed, status == -SIGALRM ? "hangs" : fmt::format("ends with status {}", status)));
+  report.Fault(
+      fmt::format("round {} {}", seed, status == -SIGALRM ? "hangs" : fmt::format("ends with status {}", status)));
   return report;
 }
 

@@ -75,7 +75,8 @@ std::string VandaliseSave(std::string& text, Dice& dice) {
 std::pair<std::string, std::string> DamagePreference(Round& round, int level) {
   const std::string state = LevelId(level) + "_state";
   const std::string saves[] = {state, state, "global_state"};
-  const std::string others[] = {IdleCash::kPendingKey, CameraPosition::Key(LevelId(level)), LevelId(level) + "_version"};
+  const std::string others[] = {IdleCash::kPendingKey, CameraPosition::Key(LevelId(level)),
+                                LevelId(level) + "_version"};
   const bool isSave = !round.dice.OneIn(20);
   const std::string key = isSave ? round.dice.Pick(saves) : round.dice.Pick(others);
 
@@ -125,12 +126,18 @@ void PlayTruncatedStore(Round& round) {
 /// Copies the shipped content and damages a document that the level needs.
 void DamageDocument(Round& round, const fs::path& shipped, const fs::path& content, int level) {
   fs::create_directory(content);
-  for (const char* baked : {"Sheets", "Fonts", "Sounds"}) fs::create_directory_symlink(shipped / baked, content / baked);
+  for (const char* baked : {"Sheets", "Fonts", "Sounds"})
+    fs::create_directory_symlink(shipped / baked, content / baked);
   for (const char* documents : {"Configs", "Maps"}) fs::copy(shipped / documents, content / documents);
 
   const std::string config = fmt::format("Configs/{}.yaml", LevelId(level));
-  const std::string names[] = {config, config, config, "Configs/global.yaml", "Configs/global.yaml",
-                               "Configs/loca_en.yaml", fmt::format("Maps/{}.json", LevelId(level))};
+  const std::string names[] = {config,
+                               config,
+                               config,
+                               "Configs/global.yaml",
+                               "Configs/global.yaml",
+                               "Configs/loca_en.yaml",
+                               fmt::format("Maps/{}.json", LevelId(level))};
   const std::string name = round.dice.Pick(names);
   std::string text = ReadFile(content / name).value();
   round.report.place = name + ", " + Vandalise(text, round.dice);

@@ -30,7 +30,9 @@ void GiveHeadStart(Harness& game, const Progress& progress);
 /// Leaves the level that is being played for another, whether that is open or not.
 void TravelTo(Harness& game, int level);
 
-inline GameOptions PlayingIn(const std::filesystem::path& dataFolder) { return {.services = {.dataFolder = dataFolder}}; }
+inline GameOptions PlayingIn(const std::filesystem::path& dataFolder) {
+  return {.services = {.dataFolder = dataFolder}};
+}
 
 /// A real clock so fast that every catch-up is spread over frames, as on a slow machine.
 inline auto SlowMachine() {

@@ -35,7 +35,8 @@ void InspectNumbers(Report& report) {
 std::string NoWayOn(const Harness& game) {
   game.Screenshot(std::filesystem::temp_directory_path() / "pomvel-no-way-on.png");
   const GameState state = ReadGameState();
-  std::string text = fmt::format("no way on: {}, tutorial step {}, buttons:", state.app, state.tutorial.step.value_or("none"));
+  std::string text =
+      fmt::format("no way on: {}, tutorial step {}, buttons:", state.app, state.tutorial.step.value_or("none"));
   for (const WidgetView& widget : ListWidgets()) {
     if (widget.tappable) text += " " + widget.name;
   }

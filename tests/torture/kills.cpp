@@ -163,7 +163,7 @@ double TimeOfSave(const fs::path& folder) {
 
 void Audit(const Books& before, const Books& after, Report& report) {
   const double warps = (before.gems - after.gems) / WFConfig::Instance().Global.timewarpPremiumCost;
-  const double due = after.now - before.now + warps * TimeWarpDuration();
+  const double due = after.now - before.now + warps * UIBoosters::TimeWarpDuration();
   const double paid = (after.worth - before.worth) / before.coinsPerSecond;
   report.Peak("seconds overpaid", std::lround(paid - due));
   report.Peak("seconds underpaid", std::lround(due - paid));

@@ -79,7 +79,8 @@ void Play(Round& round) {
 
   for (const Measure& measure : kMeasures) {
     const std::int64_t early = report.peaks[nameOf(measure, false)];
-    if (report.peaks[nameOf(measure, true)] > early + measure.slack) report.Fault(fmt::format("ever more {}", measure.name));
+    if (report.peaks[nameOf(measure, true)] > early + measure.slack)
+      report.Fault(fmt::format("ever more {}", measure.name));
   }
 }
 

@@ -45,6 +45,7 @@ bool Torture(std::string_view name, std::optional<int> seed, std::optional<int> 
 int main(int argc, char** argv) {
   using pomvel::ParseNumber;
   const auto argument = [&](int index) { return index < argc ? argv[index] : ""; };
-  const bool hasHeld = pomvel::game::torture::Torture(argument(1), ParseNumber<int>(argument(2)), ParseNumber<int>(argument(3)));
+  const bool hasHeld =
+      pomvel::game::torture::Torture(argument(1), ParseNumber<int>(argument(2)), ParseNumber<int>(argument(3)));
   return hasHeld ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -68,8 +68,8 @@ bool Monkey::FindAWayOn() {
     if (!lesson.step && IsOnTheBareMap(buttons)) return true;
 
     const auto close = std::ranges::find(buttons, "close", &WidgetView::command);
-    if (const auto& box = lesson.target; box && !dice_.OneIn(4)) {
-      game_.Tap(Rect{(*box)[0], (*box)[1], (*box)[2], (*box)[3]}.Center());
+    if (const auto target = sight::TutorialTarget(); target && !dice_.OneIn(4)) {
+      game_.Tap(target->Center());
     } else if (!buttons.empty()) {
       game_.Tap((close != buttons.end() && dice_.OneIn(2) ? *close : dice_.Pick(buttons)).rect.Center());
     }

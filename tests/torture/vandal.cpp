@@ -10,9 +10,11 @@
 namespace pomvel::game::torture {
 namespace {
 
-constexpr std::string_view kOddNumbers[] = {"0",     "-1",   "1e-300", "0.5",   "1000000", "999999999",  "2147483647",
-                                            "-2147483648", "1e18", "1e38", "1e308", "-1e308", "1e999", "99999999999999999999"};
-constexpr std::string_view kWrongTypes[] = {"null", "true", "false", "[]", "{}", "[[1]]", "\"\"", "\"text\"", "7", ".nan"};
+constexpr std::string_view kOddNumbers[] = {
+    "0",           "-1",   "1e-300", "0.5",   "1000000", "999999999", "2147483647",
+    "-2147483648", "1e18", "1e38",   "1e308", "-1e308",  "1e999",     "99999999999999999999"};
+constexpr std::string_view kWrongTypes[] = {"null",  "true", "false",    "[]", "{}",
+                                            "[[1]]", "\"\"", "\"text\"", "7",  ".nan"};
 
 /// A number, an id or a key.
 struct Word {
@@ -37,14 +39,16 @@ std::vector<Word> WordsOf(std::string_view text, bool wantsNumbers) {
 std::string Replace(std::string& text, Word word, std::string_view by) {
   constexpr std::size_t kContext = 40;
   const std::size_t lead = std::min(word.start, kContext);
-  std::string what = fmt::format("{:?} for {:?} after {:?}", by, text.substr(word.start, std::min(word.length, kContext)),
-                                 text.substr(word.start - lead, lead));
+  std::string what =
+      fmt::format("{:?} for {:?} after {:?}", by, text.substr(word.start, std::min(word.length, kContext)),
+                  text.substr(word.start - lead, lead));
   text.replace(word.start, word.length, by);
   return what;
 }
 
 Word WithItsQuotes(std::string_view text, Word word) {
-  const bool isQuoted = word.start > 0 && text[word.start - 1] == '"' && text.substr(word.start + word.length, 1) == "\"";
+  const bool isQuoted =
+      word.start > 0 && text[word.start - 1] == '"' && text.substr(word.start + word.length, 1) == "\"";
   return isQuoted ? Word{word.start - 1, word.length + 2} : word;
 }
 

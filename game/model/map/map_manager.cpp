@@ -51,7 +51,8 @@ void CheckGoods(const std::string& name, const LevelConfig::Node& config) {
   };
   const bool isRefinery = config.type == LevelConfig::NodeType::REFINERY;
   if (isRefinery) check("consumeResourceId", config.consumeResourceId);
-  if (isRefinery || config.type == LevelConfig::NodeType::PRODUCTION) check("produceResourceId", config.produceResourceId);
+  if (isRefinery || config.type == LevelConfig::NodeType::PRODUCTION)
+    check("produceResourceId", config.produceResourceId);
 }
 
 void RestoreAndActivate(auto& behaviour, const Persist::DataObject& dataObject) {

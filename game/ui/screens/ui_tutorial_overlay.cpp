@@ -22,7 +22,9 @@ void UITutorialOverlay::ShowOutgray(bool showOutgray) { overlayAll->Tint.a = sho
 
 bool UITutorialOverlay::IsTargetCovered() const {
   if (!screens || !_targetRectTransform || overlayAll->TakesTaps) return false;
-  const auto isOnAScreen = [&](SceneObject& object) { return QNSceneObjectExtension::IsChildOfParent(object, *screens); };
+  const auto isOnAScreen = [&](SceneObject& object) {
+    return QNSceneObjectExtension::IsChildOfParent(object, *screens);
+  };
   const auto hit = ui::Stage::Current().Raycast(_targetRectTransform->ScreenRect().Center());
   return hit && isOnAScreen(hit->rect->Object()) && !isOnAScreen(_targetRectTransform->Object());
 }

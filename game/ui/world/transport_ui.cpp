@@ -87,7 +87,7 @@ void Transport::RefreshUI() {
   const bool isLoaded = cargo > 0;
   badge.UIShow("icon_train", !isLoaded);
   badge.UIShow("icon_res", isLoaded);
-  if (const auto cargo = Storage.FirstNonEmptyResource()) badge.UISetSprite("icon_res", cargo->assetIcon);
+  if (const auto good = Storage.FirstNonEmptyResource()) badge.UISetSprite("icon_res", good->assetIcon);
   badge.UISetText("storage", isLoaded ? Figure(cargo) : "");
 
   const double load =

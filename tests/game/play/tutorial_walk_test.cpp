@@ -83,7 +83,7 @@ TEST_F(TutorialWalk, SurvivesStrayTapsDragsAndZoomingAtEveryStep) {
 // A quick tap can reach the HUD through the overlay's hole while that is on its way to the next target.
 TEST_F(TutorialWalk, LetsAScreenBeClosedThatHasOpenedOverTheTarget) {
   Walk([&] {
-    if (!Target()) return;
+    if (!TutorialTarget()) return;
     Global::Instance()->UIMissingCurrency->Open("cash", 0, 1);
     game->Wait(1, 0.1);
     game->TapWidget("button_later");
