@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/content_folder.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
@@ -18,6 +20,7 @@ constexpr int kSampleRate = 44100;
 constexpr int kSamplesPerBuffer = 1024;
 constexpr int kChannels = 12;
 constexpr int kMusicFadeInMilliseconds = 1500;
+constexpr int kMusicResumeMilliseconds = 100;
 
 int VolumeOf(float gain) { return Truncate(gain * MIX_MAX_VOLUME + 0.5f); }
 
@@ -31,28 +34,37 @@ T* Load(std::string_view name, T* (*load)(const char*)) {
 
 }  // namespace
 
+/// The open sound device, with the sounds that have been loaded for it.
 struct Speakers::Device {
+  static std::unique_ptr<Device> Open() {
+    const MutedTerminal muted;
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kSamplesPerBuffer) != 0) return nullptr;
+    Mix_AllocateChannels(kChannels);
+    return std::make_unique<Device>();
+  }
+
+  ~Device() {
+    Mix_HaltMusic();
+    music.reset();
+    effects.clear();
+    Mix_CloseAudio();
+  }
+
   StringMap<SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects;
   SdlHandle<Mix_Music, Mix_FreeMusic> music;
 };
 
 Speakers::Speakers() {
-  const MutedTerminal muted;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kSamplesPerBuffer) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  {
+    const MutedTerminal muted;
+    hasSoundSystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   }
-  Mix_AllocateChannels(kChannels);
-  device_ = std::make_unique<Device>();
+  SetPaused(false);
 }
 
 Speakers::~Speakers() {
-  if (!device_) return;
-  Mix_HaltMusic();
   device_.reset();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (hasSoundSystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Speakers::PlayEffect(std::string_view name, float gain) {
@@ -66,17 +78,36 @@ void Speakers::PlayEffect(std::string_view name, float gain) {
 }
 
 void Speakers::LoopMusic(std::string_view name) {
-  if (!device_) return;
-  device_->music.reset(Load(name, Mix_LoadMUS));
-  if (device_->music) Mix_FadeInMusic(device_->music.get(), -1, kMusicFadeInMilliseconds);
+  musicName_ = name;
+  musicPosition_ = 0;
+  StartMusic(kMusicFadeInMilliseconds);
 }
 
 void Speakers::SetMusicGain(float gain) {
+  musicGain_ = gain;
   if (device_) Mix_VolumeMusic(VolumeOf(gain));
 }
 
 void Speakers::SetPaused(bool isPaused) {
-  if (device_) isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  if (isPaused) {
+    if (device_ && device_->music) musicPosition_ = std::max(0.0, Mix_GetMusicPosition(device_->music.get()));
+    device_.reset();
+  } else if (hasSoundSystem_ && !device_) {
+    device_ = Device::Open();
+    SetMusicGain(musicGain_);
+    StartMusic(kMusicResumeMilliseconds);
+  }
+}
+
+void Speakers::StartMusic(int fadeInMilliseconds) {
+  if (!device_ || musicName_.empty()) return;
+  device_->music.reset(Load(musicName_, Mix_LoadMUS));
+  Mix_Music* const music = device_->music.get();
+  if (!music) return musicName_.clear();
+  // A position at the very end of the piece is refused.
+  if (Mix_FadeInMusicPos(music, -1, fadeInMilliseconds, musicPosition_) != 0) {
+    Mix_FadeInMusic(music, -1, fadeInMilliseconds);
+  }
 }
 
 }  // namespace pomvel

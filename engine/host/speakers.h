@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/audio/sound_output.h"
 
@@ -16,12 +17,20 @@ class Speakers final : public SoundOutput {
   void PlayEffect(std::string_view name, float gain) override;
   void LoopMusic(std::string_view name) override;
   void SetMusicGain(float gain) override;
+  /// A pause closes the device, because feeding it silence would be most of what an idle game costs.
   void SetPaused(bool isPaused) override;
 
  private:
   struct Device;
 
+  void StartMusic(int fadeInMilliseconds);
+
+  bool hasSoundSystem_ = false;
   std::unique_ptr<Device> device_;
+  // What a device that opens again carries on with. The position is in seconds.
+  std::string musicName_;
+  double musicPosition_ = 0;
+  float musicGain_ = 1;
 };
 
 }  // namespace pomvel
