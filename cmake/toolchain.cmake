@@ -13,9 +13,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   add_compile_options(-Wno-restrict) # GCC bug 105329: a false alarm on "text" + std::string
 endif()
 
-option(POMVEL_WARNINGS_ARE_ERRORS "Fail the build on a compiler warning" OFF)
-set(CMAKE_COMPILE_WARNING_AS_ERROR ${POMVEL_WARNINGS_ARE_ERRORS})
-
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
