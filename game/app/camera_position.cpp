@@ -56,12 +56,14 @@ void CameraPosition::SetMoveToPosition(Vec2 moveToPosition, float zoom, float sp
   _moveToZoom = zoom;
   _cameraMoveSpeed = speed;
   _moveCameraPosition = true;
+  movedInFrame_ = Time::Frame();
   StartRoutine(MovceCameraFalse());
 }
 
 Routine CameraPosition::MovceCameraFalse() {
   co_await Seconds{kLongestMove};
-  _moveCameraPosition = false;
+  // Moves that are repeated in step with these timers would otherwise never get to begin.
+  if (movedInFrame_ != Time::Frame()) _moveCameraPosition = false;
 }
 
 void CameraPosition::OnFrame() {

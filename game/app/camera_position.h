@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,7 @@ class CameraPosition final : public SceneBehaviour {
   Vec3 _moveToPosition{0};
   float _moveToZoom = 0;
   float _cameraMoveSpeed = 50;
+  std::int64_t movedInFrame_ = -1;
   bool _moveCameraPosition = false;
 };
 

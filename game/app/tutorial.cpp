@@ -11,6 +11,8 @@
 #include "game/app/translation/tr.h"
 #include "game/app/tutorial_object.h"
 #include "game/model/config/wf_config.h"
+#include "game/model/map/upgrade_and_lockable.h"
+#include "game/ui/framework/ui_popup.h"
 #include "game/ui/screens/ui_tutorial_arrow.h"
 #include "game/ui/screens/ui_tutorial_mentor.h"
 #include "game/ui/screens/ui_tutorial_overlay.h"
@@ -36,6 +38,25 @@ Ref<SceneObject> FindTarget(int tutorialObjectId) {
     if (target.tutorialObjectId == tutorialObjectId && target.Object().IsActiveInHierarchy()) return target.Object();
   }
   return nullptr;
+}
+
+/// Empty unless the sub-step waits for one of the map's popups.
+Ref<UIPopup> PopupOpenedBy(const TutorialSubStepConfig& subStep) {
+  if (subStep.solveActionId != GameEvent::POPUP_OPEN) return nullptr;
+  for (const Ref<SceneObject>& popup : Global::Instance()->Popups) {
+    if (popup->Name() == subStep.solveActionSubId) return popup->Find<UIPopup>();
+  }
+  return nullptr;
+}
+
+/// Never so when the id is no building's.
+bool ShowsAnotherBuilding(const UIPopup& popup, int tutorialId) {
+  for (SimulationObject& object : SimulationObject::Instances()) {
+    const auto* building = dynamic_cast<const UpgradeAndLockable*>(&object);
+    if (!building || tutorialId <= 0 || building->config->tutorialId != tutorialId) continue;
+    return popup.Source.Get() != dynamic_cast<const UIPopupDataSource*>(building);
+  }
+  return false;
 }
 
 }  // namespace
@@ -88,6 +109,7 @@ const TutorialSubStepConfig& Tutorial::SubStepOf(const TutorialStepConfig& step)
 Routine Tutorial::UpdateForever() {
   co_await NextFrame{};
   while (true) {
+    ReturnIfAstray();
     UpdateTutorialStep();
     co_await Seconds{kUpdateInterval};
   }
@@ -128,6 +150,26 @@ void Tutorial::UpdateTutorialStep() {
     return;
   }
   ShowMentor(SubStepOf(*step));  // A soft sub-step may have been passed over just now.
+}
+
+// A quick tap can close the popup that a sub-step takes place in, or open it for the wrong building. As no other tap
+// gets through, the tutorial then has to ask for it again.
+void Tutorial::ReturnIfAstray() {
+  const auto id = GetCurrentTutorialStepId();
+  if (!id || _subStepId == 0) return;
+  const TutorialStepConfig& step = _tutorialConfig->at(*id);
+  const TutorialSubStepConfig& opening = step.subSteps.at(_subStepId - 1);
+  const TutorialSubStepConfig& inside = SubStepOf(step);
+  const Ref<UIPopup> popup = PopupOpenedBy(opening);
+  if (!popup || inside.softStep || inside.arrowTutorialObjectId <= 0) return;
+
+  const bool isAstray = popup->Object().IsActiveInHierarchy()
+                            ? ShowsAnotherBuilding(*popup, opening.arrowTutorialObjectId)
+                            : !FindTarget(inside.arrowTutorialObjectId);
+  if (!isAstray) return;
+  popup->Hide();
+  --_subStepId;
+  _solvedAmount = 0;
 }
 
 void Tutorial::PointAtTarget(const TutorialSubStepConfig& subStep) {

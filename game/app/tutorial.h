@@ -75,6 +75,7 @@ class Tutorial final : public SceneBehaviour, public Persist::Manager<"Tutorial"
  private:
   Routine UpdateForever();
   const TutorialSubStepConfig& SubStepOf(const TutorialStepConfig& step) const;
+  void ReturnIfAstray();
   void PointAtTarget(const TutorialSubStepConfig& subStep);
   void ShowMentor(const TutorialSubStepConfig& subStep);
   void Solve(TutorialStepData& entry, const TutorialStepConfig& step);

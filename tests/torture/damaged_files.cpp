@@ -190,7 +190,7 @@ Campaign OnAnyLevel(const fs::path& folder, std::function<void(Round&, int level
       play(round, level);
     }
   };
-  return {.countPerRound = 10, .patience = 300, .play = playRound};
+  return {.countPerRound = 10, .patience = 120, .play = playRound};
 }
 
 }  // namespace

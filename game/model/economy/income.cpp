@@ -1,7 +1,7 @@
 #include "game/model/economy/income.h"
 
 #include "game/app/global.h"
-#include "game/app/saved_range.h"
+#include "game/app/save_checks.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
 #include "services/records/json.h"

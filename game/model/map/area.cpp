@@ -6,6 +6,7 @@
 #include "game/app/debugger.h"
 #include "game/app/game_event_tracker.h"
 #include "game/app/global.h"
+#include "game/app/save_checks.h"
 #include "game/app/trackable_events.h"
 #include "game/model/economy/storage.h"
 #include "game/model/map/upgrade_and_lockable.h"
@@ -137,7 +138,7 @@ std::string Area::Serialize() { return ToJson(Data{Name, Visible}); }
 
 void Area::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, Name);
-  if (!record.Name.empty()) Name = record.Name;
+  CheckSavedName(record.Name, Name);
   Visible = record.Visible;
   FitToBounds();
 }

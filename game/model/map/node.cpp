@@ -5,7 +5,7 @@
 #include "engine/base/strings.h"
 #include "game/app/app.h"
 #include "game/app/global.h"
-#include "game/app/saved_range.h"
+#include "game/app/save_checks.h"
 #include "game/model/config/by_era.h"
 #include "game/model/economy/game_resources.h"
 #include "game/model/economy/storage.h"
@@ -236,12 +236,12 @@ std::string Node::Serialize() {
 
 void Node::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, Name);
+  CheckSavedName(record.Name, Name);
   kSavedLevel.Check(record.Level);
   Restore(record);
   if (EraLevel != Config->initialEraLevel && !levelConfig().eras.contains(Era())) {
     throw KeyNotFoundError("the level has no " + Era());
   }
-  if (!record.Name.empty()) Name = record.Name;
   CurrentMode = record.CurrentMode;
   LastProduceTimeStart = record.LastProduceTimeStart;
   LastProduceTimeStop = record.LastProduceTimeStop;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene.h"
-#include "game/app/saved_range.h"
+#include "game/app/save_checks.h"
 #include "game/model/config/by_era.h"
 #include "kit/core/qn_poly_line.h"
 #include "services/records/json.h"
@@ -178,10 +178,7 @@ std::string Transport::Serialize() {
 
 void Transport::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, Name);
-  if (!record.Name.empty()) {
-    Config = levelConfig().transports.at(record.Name);
-    Name = record.Name;
-  }
+  CheckSavedName(record.Name, Name);
   kSavedLevel.Check(record.Level);
   Restore(record);
   LastTransportTimeStart = record.LastTransportTimeStart;

@@ -4,7 +4,7 @@
 
 #include "game/app/app.h"
 #include "game/app/global.h"
-#include "game/app/saved_range.h"
+#include "game/app/save_checks.h"
 #include "game/model/economy/storage.h"
 #include "game/model/progress/achievements.h"
 #include "game/model/time/catch_up.h"

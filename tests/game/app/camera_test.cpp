@@ -39,6 +39,22 @@ TEST_F(MapCamera, GlidesUntilItArrivesOrTwoSecondsAreOver) {
   EXPECT_NEAR(Position().y, 25, 0.4);
 }
 
+TEST_F(MapCamera, FollowsARoutineThatRepeatsItsMoveInStepWithTheTimers) {
+  static Vec2 goal;
+  const auto repeat = []() -> Routine {
+    while (true) {
+      Context().CameraPosition->SetMoveToPosition(goal, 10, 10);
+      co_await NextFrame{};
+    }
+  };
+  goal = Position();
+  Context().CameraPosition->StartRoutine(repeat());
+  Pass(3);
+  goal = {30, 5};
+  Pass(3);
+  EXPECT_NEAR(Position().x, 30, 0.1);
+}
+
 TEST_F(MapCamera, TakesTheDefaultPositionWhenItsRecordIsBad) {
   const std::pair<const char*, Vec3> cases[] = {
       {R"({"pos":{"x":31.5,"y":-2,"z":-10},"size":9})", {31.5, -2, -10}},

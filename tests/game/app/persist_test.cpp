@@ -143,6 +143,7 @@ TEST_F(Saves, ThatCannotBeAppliedAreKeptAndLeaveNoTrace) {
       [](Records& records) { Record(records, "GameTime").data = R"({"CurrentTime":1e308})"; },
       [](Records& records) { Record(records, "Income").data = R"({"IncomeTimeout":-5})"; },
       [](Records& records) { Record(records, "farm").data = R"({"Level":2147483647})"; },
+      [](Records& records) { Record(records, "farm").data = R"({"Name":"dairy"})"; },
       // This one fails only after every record has been applied.
       [](Records& records) {
         std::string& line = Record(records, "line_dairy").data;

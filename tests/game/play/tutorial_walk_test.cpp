@@ -90,6 +90,14 @@ TEST_F(TutorialWalk, LetsAScreenBeClosedThatHasOpenedOverTheTarget) {
   });
 }
 
+TEST_F(TutorialWalk, AsksAgainForAPopupThatHasClosedOrShowsAnotherBuilding) {
+  Walk([&] {
+    Global::Instance()->UIPopupTransport->Hide();
+    const Ref<UIPopup> farms = Global::Instance()->UIPopupProduction;
+    if (sight::IsShowing(farms)) farms->Show(sight::Uncovered().at(3));
+  });
+}
+
 TEST_F(TutorialWalk, SurvivesImpatienceAtEveryStep) {
   Walk([&] {
     const Vec2 point = TutorialTarget().value_or(Screen::Area()).Center();

@@ -43,6 +43,11 @@ TEST_F(LevelMap, SkipsWhatIsNotConfiguredAndConnectsATieToTheEarlierNode) {
   EXPECT_EQ(node("old_mine_001").Config->markerOffset, Vec3(4.25f, -4.73f, 0));
 }
 
+TEST_F(LevelMap, RefusesATrackThatWouldTakeForEverToLay) {
+  Edit("Maps/level0.json", R"({"x": 10, "y": 0, "z": 0}])", R"({"x": 1e6, "y": 0, "z": 0}])");
+  EXPECT_THAT([&] { map.Load("level0"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("line_farm is too long")));
+}
+
 TEST_F(LevelMap, RecycledObjectsStartAsNewOnesDo) {
   Respawn();
   const std::vector<std::string> whenNew = BuildingRecords();

@@ -20,6 +20,11 @@ struct SavedRange {
   }
 };
 
+/// A record is found by its object's name, so one that holds another name is damaged. It may hold none.
+inline void CheckSavedName(std::string_view saved, std::string_view own) {
+  if (!saved.empty() && saved != own) throw ArgumentError(Format("the record of '{0}' is named '{1}'", own, saved));
+}
+
 inline constexpr SavedRange kSavedLevel{"Level", 0, 100'000};
 inline constexpr SavedRange kSavedSpeed{"Speed", 0, 1e6};
 /// On a later clock than this, a frame is lost in rounding.
