@@ -45,13 +45,13 @@ void Boot(Harness& game) {
   if (!game.WaitUntil(hasBooted, 10, 0.25)) throw Error("the game does not start");
 }
 
-/// Through the offline earnings, some inputs and an autosave.
-void PlayAWhile(Harness& game, Round& round) {
+/// Through the offline earnings, some inputs and an autosave. Numbers that go wrong are noted in `numbers`.
+void PlayAWhile(Harness& game, Round& round, Report& numbers) {
   Monkey monkey(game, round.dice, Monkey::Habits::kStaysInTheGame);
   if (!monkey.FindAWayOn()) return round.report.Fault(NoWayOn(game));
   for (int input = 0; input < 20; ++input) {
     monkey.Act();
-    InspectNumbers(round.report);
+    InspectNumbers(numbers);
   }
   game.Wait(11, 1.0 / 3);
   if (round.dice.OneIn(20) || round.report.place.starts_with("Maps/")) DrawFrameOffscreen();
@@ -96,7 +96,7 @@ void PlayDamagedPreference(Round& round, int level) {
   round.report.Count(isRefused ? "saves refused and kept" : "saves played");
   if (isRefused && !sight::IsShowing(Global::Instance()->UIInfo)) round.report.Fault("the player is not told");
 
-  PlayAWhile(game, round);
+  PlayAWhile(game, round, round.report);
   // An id that the content no longer has is no reason to refuse a save, but it may be remarked on.
   for (const std::string& line : Split((isRefused ? "" : complaints) + sight::Complaints(game), '\n')) {
     const bool isRemark = line.starts_with("unknown resource id ") || line.starts_with("key not found: ");
@@ -116,7 +116,7 @@ void PlayTruncatedStore(Round& round) {
 
   Harness game(PlayingIn(round.folder), kReturn);
   if (!Contains(sight::Complaints(game), "can't read the preferences")) round.report.Fault("nothing is said");
-  PlayAWhile(game, round);
+  PlayAWhile(game, round, round.report);
   InspectLog(game, round.report);
   if (ReadFile(round.folder / fmt::format("{}.unreadable-1", kStore)) != bytes) round.report.Fault("the file is gone");
 }
@@ -172,8 +172,12 @@ void PlayDamagedDocument(Round& round, const fs::path& shipped, int level) {
     return;
   }
 
-  PlayAWhile(game, round);
+  Report numbers;
+  PlayAWhile(game, round, numbers);
   const std::string complaints = sight::Complaints(game);
+  if (!NamesADocument(complaints)) {
+    for (const auto& [what, place] : numbers.faults) report.Fault(what);
+  }
   report.Count(complaints.empty() ? "documents played" : "documents played with complaints in the log");
   if (Contains(complaints, "empty Ref")) report.Fault("an error says nothing of its cause: " + complaints);
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/number_text.h"
 #include "engine/base/per_game.h"
 
@@ -37,7 +39,9 @@ double DynamicNumber::Run(const NamedRegisters& variables) const {
   MathEvaluator& evaluator = *mathEvaluator;
   if (!chunk_) chunk_ = evaluator.Compile(function);
   evaluator.Set(variables);
-  return value = evaluator.Eval(*chunk_, context);
+  const double before = std::exchange(value, evaluator.Eval(*chunk_, context));
+  if (!std::isfinite(value) && std::isfinite(before)) Log::Warning(Format("{0}: '{1}' gives {2}", context, function, value));
+  return value;
 }
 
 Amounts& DynamicNumber::EvalDict(const Formulas& dict, const NamedRegisters& variables, Amounts& result) {

@@ -29,6 +29,7 @@ void StorageData::Set(const Amounts& resources) {
 }
 
 double StorageData::Inc(double gameTime, std::string_view resourceId, double amount, bool ignoreStats) {
+  if (std::isnan(amount)) amount = 0;  // One faulty formula must not wipe out all that is held.
   if (!ignoreStats) _stats.Inc(resourceId, amount, gameTime);
   double& held = _resourceIdAmountMap[resourceId];
   if (*IsPrinting && amount != 0) QNLog::Print("inc", resourceId, held, "+", amount, "=", held + amount);

@@ -33,6 +33,13 @@ class Formula : public testing::Test {
   NamedRegisters vars{{{"level", 3}, {"base", 10}}};
 };
 
+TEST_F(Formula, SaysOnceWhereItStandsWhenItGivesNoNumber) {
+  const DynamicNumber number = Number("level / 0");
+  number.Eval(vars);
+  number.Eval(NamedRegisters({{"level", 4}}));
+  EXPECT_THAT(log.warnings, ElementsAre("here: 'level / 0' gives Infinity"));
+}
+
 TEST_F(Formula, CopyingAFileOverwritesEveryLowerRegister) {
   vars.Set(NamedRegisters::RegisterName("Level"), 7);
   vars.Set(NamedRegisters({{"base", 2}}));

@@ -23,6 +23,11 @@ class Storages : public testing::Test {
   StorageData stock{{"egg", "milk"}};
 };
 
+TEST_F(Storages, KeepWhatTheyHoldWhenAnAmountIsNoNumber) {
+  stock.Set("egg", 3);
+  EXPECT_EQ(stock.Inc(0, "egg", NAN, false), 3);
+}
+
 TEST_F(Storages, ComparesPricesToFourPlaces) {
   const std::tuple<double, double, bool> cases[] = {
       {9.99995, 10, true}, {9.99994, 10, false}, {0, 0, true}, {NAN, 1, true}, {1e305, 2e305, false}};
