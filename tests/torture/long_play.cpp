@@ -24,12 +24,12 @@ constexpr double kFrame = 0.1;
 struct Measure {
   std::string_view name;
   std::size_t (*take)();
-  /// By how much its peak may still rise in the second half.
+  /// By how much its peak may still rise in the second half: in a short run, some screens first open then.
   std::int64_t slack;
 };
 
 constexpr Measure kMeasures[] = {
-    {"scene objects", [] { return Scene::Current().ObjectCount(); }, 300},
+    {"scene objects", [] { return Scene::Current().ObjectCount(); }, 1000},
     {"KB on the heap", [] { return (mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; }, 4096},
 };
 

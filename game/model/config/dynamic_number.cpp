@@ -40,7 +40,8 @@ double DynamicNumber::Run(const NamedRegisters& variables) const {
   if (!chunk_) chunk_ = evaluator.Compile(function);
   evaluator.Set(variables);
   const double before = std::exchange(value, evaluator.Eval(*chunk_, context));
-  if (!std::isfinite(value) && std::isfinite(before)) Log::Warning(Format("{0}: '{1}' gives {2}", context, function, value));
+  if (!std::isfinite(value) && std::isfinite(before))
+    Log::Warning(Format("{0}: '{1}' gives {2}", context, function, value));
   return value;
 }
 
