@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/app/global.h"
+#include "game/app/save_checks.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
 #include "game/model/time/game_time.h"
@@ -140,7 +141,7 @@ std::string Achievements::Serialize() {
 void Achievements::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
   AchievementMap = Persist::DictZip(record.AchievementMapKeys, record.AchievementMapValues);
-  for (const auto& [id, achievement] : AchievementMap) Persist::CheckCount(achievement.level);
+  for (const auto& [id, achievement] : AchievementMap) kSavedLevel.Check(achievement.level);
 }
 
 void Achievements::FinishDeserialization() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/global.h"
+#include "game/app/save_checks.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
 #include "game/model/time/game_time.h"
@@ -79,7 +80,7 @@ std::string TechTree::Serialize() {
 void TechTree::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
   TechMap = Persist::DictZip(record.TechMapKeys, record.TechMapValues);
-  for (const auto& [id, tech] : TechMap) Persist::CheckCount(tech.level);
+  for (const auto& [id, tech] : TechMap) kSavedLevel.Check(tech.level);
 }
 
 }  // namespace pomvel::game
