@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/model/config/wf_config.h"
 #include "kit/core/qn_log.h"
@@ -34,7 +35,8 @@ double StorageData::Inc(double gameTime, std::string_view resourceId, double amo
   double& held = _resourceIdAmountMap[resourceId];
   if (*IsPrinting && amount != 0) QNLog::Print("inc", resourceId, held, "+", amount, "=", held + amount);
   ++version_;
-  return held += amount;
+  constexpr double kLargest = std::numeric_limits<double>::max();  // Nothing could ever be taken from infinity.
+  return held = std::clamp(held + amount, -kLargest, kLargest);
 }
 
 void StorageData::Inc(double gameTime, const Amounts& resources, double multiplier) {

@@ -13,7 +13,7 @@ namespace pomvel::game {
 namespace {
 
 std::string NiceAmount(const Amounts& amounts, std::string_view id) {
-  return WFUtils::NiceNumber(QNDictExtension::GetDefault(amounts, id, 0));
+  return WFUtils::NiceNumber(WFUtils::MakeSane(QNDictExtension::GetDefault(amounts, id, 0)));
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ TEST_F(Storages, KeepWhatTheyHoldWhenAnAmountIsNoNumber) {
   EXPECT_EQ(stock.Inc(0, "egg", NAN, false), 3);
 }
 
+TEST_F(Storages, StopAtTheLargestNumberInsteadOfOverflowing) {
+  for (const double amount : {1e308, 1e308, double{INFINITY}}) stock.Inc(0, "coin", amount, false);
+  EXPECT_EQ(stock.Get("coin"), std::numeric_limits<double>::max());
+}
+
 TEST_F(Storages, ComparesPricesToFourPlaces) {
   const std::tuple<double, double, bool> cases[] = {
       {9.99995, 10, true}, {9.99994, 10, false}, {0, 0, true}, {NAN, 1, true}, {1e305, 2e305, false}};
