@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "game/app/game_event_tracker.h"
 #include "game/app/global.h"
+#include "game/app/save_checks.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
 #include "game/model/progress/tech_tree.h"
@@ -236,6 +237,8 @@ std::string Boosters::Serialize() {
 }
 
 void Boosters::Deserialize(const std::string& data) {
+  // Moving the clock back to 0 leaves the past below it.
+  constexpr SavedRange kStamp{"booster's time", -kSavedTime.highest, kSavedTime.highest};
   const auto record = FromJson<Data>(data, GetPersistId());
   linkedLevel_ = nullptr;
   boosterMap = Persist::DictZip(record.boosterMapKeys, record.boosterMapValues);
@@ -243,7 +246,9 @@ void Boosters::Deserialize(const std::string& data) {
   for (const auto& [id, booster] : boosterMap) {
     Persist::CheckCount(booster.charges);
     Persist::CheckCount(booster.videoChargesToday);
+    for (const double time : {booster.activeUntil, booster.activatedAt, booster.lastFreeTime}) kStamp.Check(time);
   }
+  kStamp.Check(timewarpBooster.nextAvailable);
 }
 
 }  // namespace pomvel::game

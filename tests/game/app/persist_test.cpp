@@ -141,6 +141,7 @@ TEST_F(Saves, ThatCannotBeAppliedAreKeptAndLeaveNoTrace) {
       [](Records& records) { Record(records, "QuestSystem").data = R"({"QuestMapKeys":["a"],"QuestMapValues":[]})"; },
       [](Records& records) { Record(records, "GameTime").data = R"({"Speed":-1})"; },
       [](Records& records) { Record(records, "GameTime").data = R"({"CurrentTime":1e308})"; },
+      [](Records& records) { Record(records, "Boosters").data = R"({"timewarpBooster":{"nextAvailable":1e308}})"; },
       [](Records& records) { Record(records, "Income").data = R"({"IncomeTimeout":-5})"; },
       [](Records& records) { Record(records, "farm").data = R"({"Level":2147483647})"; },
       [](Records& records) { Record(records, "farm").data = R"({"Name":"dairy"})"; },
