@@ -1,5 +1,7 @@
 #include "game/model/economy/game_resources.h"
 
+#include <algorithm>
+
 #include "game/app/global.h"
 #include "game/model/config/variables.h"
 #include "game/model/config/wf_config.h"
@@ -53,7 +55,8 @@ double GameResources::GetAutoConvertFactor(std::string_view resourceId) {
   const TechTree& techs = *Global::Instance()->TechTree;
   const NamedRegisters& registers =
       GetVariables(resourceId, techs.GetBonus(kBonus, resourceId, true), techs.GetBonus(kBonus, resourceId, false));
-  return Config().resources.at(resourceId).autoConvertFactor.Eval(registers);
+  // Selling never costs anything, whatever a document says: the stock would go into debt.
+  return std::max(0.0, Config().resources.at(resourceId).autoConvertFactor.Eval(registers));
 }
 
 NamedRegisters& GameResources::GetVariables(std::string_view resourceId, double convertFactorBonusAbs,

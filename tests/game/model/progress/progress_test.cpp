@@ -71,6 +71,12 @@ TEST_F(Progress, TechLevelsAreBoughtAndAddUpByKindAndParameter) {
   EXPECT_EQ(Context().Resources->GetAutoConvertFactor("cake"), 30);
 }
 
+TEST_F(Progress, ASellingPriceIsNeverNegative) {
+  Edit(kGlobal, "autoConvertFactor: base", "autoConvertFactor: -base");
+  Play();
+  EXPECT_EQ(Context().Resources->GetAutoConvertFactor("cake"), 0);
+}
+
 TEST_F(Progress, QuestsAreSolvedInAnyOrderAndCollectedInTheirs) {
   QuestSystem& quests = *Context().QuestSystem;
   const int& updates = Count("QuestUpdated");
