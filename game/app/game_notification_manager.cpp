@@ -1,8 +1,10 @@
 #include "game/app/game_notification_manager.h"
 
 #include "game/app/app.h"
+#include "game/app/global.h"
 #include "game/app/translation/tr.h"
 #include "game/model/config/wf_config.h"
+#include "game/ui/screens/ui_settings.h"
 #include "services/storage/preferences.h"
 #include "services/system/notifications.h"
 
@@ -11,8 +13,14 @@ namespace {
 
 constexpr Color kIconColor{0, 0.6f, 1};
 
+// The settings screen holds the switch and its default, so that what it shows is what happens.
+bool AreRemindersWanted() {
+  const Ref<UISettings>& settings = Global::Instance()->UISettings;
+  return settings && settings->GetSettingByName("notifications").StateBool();
+}
+
 void ScheduleReminders() {
-  if (Preferences::Get().GetInt("setting_notifications", 1) <= 0) return;
+  if (!AreRemindersWanted()) return;
   for (const GlobalConfig::Notification& reminder : WFConfig::Instance().Global.notifications) {
     Notifications::Get().Schedule(reminder.timeout,
                                   {TR::_(reminder.title), TR::_(reminder.text), kIconColor, "heart", "app_icon"});

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/input/camera_zoom.h"
 #include "game/app/app.h"
 #include "game/app/camera_position.h"
@@ -71,11 +72,19 @@ void Tutorial::Init() {
 void Tutorial::SetTutorialConfig() {
   const GlobalConfig& config = WFConfig::Instance().Global;
   const RemoteConfig& remote = RemoteConfig::Get();
-  std::string name = config.defaultTutorialType;
-  if (remote.IsReady()) name = remote.GetValue("TutorialType", name);
-
+  const std::string& name = config.defaultTutorialType;
   const auto* steps = config.tutorials.TryGet(name);
   if (!steps) throw KeyNotFoundError(Format("Configs/global.yaml: tutorials: there is no set '{0}'", name));
+  // A remote value comes from outside, so one that names no set is passed over rather than stopping the game.
+  if (remote.IsReady()) {
+    const std::string remoteName = remote.GetValue("TutorialType", name);
+    if (const auto* remoteSteps = config.tutorials.TryGet(remoteName)) {
+      steps = remoteSteps;
+    } else {
+      Log::Warning(Format("The remote configuration's TutorialType '{0}' names no tutorial set; '{1}' is used",
+                          remoteName, name));
+    }
+  }
   // The counters mean nothing in another set.
   if (std::exchange(_tutorialConfig, steps) != steps) _subStepId = _solvedAmount = 0;
 }

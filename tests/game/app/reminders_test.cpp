@@ -1,4 +1,5 @@
 #include "game/ui/screens/ui_feedback.h"
+#include "game/ui/screens/ui_settings.h"
 #include "services/system/notifications.h"
 #include "tests/support/running_game.h"
 
@@ -7,10 +8,16 @@ namespace {
 
 using Reminders = RunningGame;
 
-TEST_F(Reminders, ArePendingOnlyWhileThePlayerIsAwayAndWantsThem) {
+TEST_F(Reminders, ArePendingOnlyWhileThePlayerIsAwayAndHasSwitchedThemOn) {
   Append(kGlobal, "notifications: [{timeout: 60, title: egg, text: milk}, {timeout: 3600, title: x, text: y}]");
   Play();
   const auto& pending = Notifications::Get().Pending();
+  ASSERT_FALSE(Context().UISettings->GetSettingByName("notifications").StateBool()) << "as the screen shows at first";
+  game->SetFocus(false);
+  EXPECT_TRUE(pending.empty()) << "a new player has not asked for them";
+  game->SetFocus(true);
+
+  Context().UISettings->Toggle("notifications");
   game->SetFocus(false);
   ASSERT_EQ(pending.size(), 2u);
   EXPECT_NEAR(pending.begin()->first, game->Now() + 60, 1);
@@ -18,9 +25,14 @@ TEST_F(Reminders, ArePendingOnlyWhileThePlayerIsAwayAndWantsThem) {
   game->SetFocus(true);
   EXPECT_TRUE(pending.empty());
 
-  Stored().SetInt("setting_notifications", 0);
+  Play();
+  const auto& pendingAfterRestart = Notifications::Get().Pending();
   game->SetFocus(false);
-  EXPECT_TRUE(pending.empty());
+  EXPECT_EQ(pendingAfterRestart.size(), 2u) << "the switch is kept";
+  game->SetFocus(true);
+  Context().UISettings->Toggle("notifications");
+  game->SetFocus(false);
+  EXPECT_TRUE(pendingAfterRestart.empty());
 }
 
 class RatingPrompt : public RunningGame {

@@ -122,5 +122,19 @@ TEST_F(TutorialSteps, ComeFromTheSetThatTheRemoteConfigurationNames) {
   game.reset();
 }
 
+TEST_F(TutorialSteps, ComeFromTheDefaultSetWhenTheRemoteConfigurationNamesNone) {
+  const TemporaryFolder data;
+  data.Write("remote-config.json", R"({"TutorialType": "nope"})");
+  options.services.dataFolder = data.Path();
+  Play();
+  EXPECT_EQ(AppState(), State::SIMULATING);
+  EXPECT_EQ(Step(), "hello");
+  std::vector<std::string> warnings;
+  for (const LoggedLine& line : game->TakeLog()) warnings.push_back(line.text);
+  EXPECT_THAT(warnings, testing::Contains(
+                            testing::AllOf(testing::HasSubstr("remote configuration"), testing::HasSubstr("'nope'"))));
+  game.reset();
+}
+
 }  // namespace
 }  // namespace pomvel::game
