@@ -9,6 +9,7 @@
 #include "game/app/game_notification_manager.h"
 #include "game/app/global.h"
 #include "game/model/config/wf_config.h"
+#include "game/model/economy/idle_cash.h"
 #include "services/records/json.h"
 #include "services/storage/preferences.h"
 
@@ -149,8 +150,8 @@ void Persist::Wipe() {
     preferences.DeleteKey(CameraPosition::Key(id));
   }
   DeleteSave(WFConfig::Instance().Global.globalPersistPrefix);
-  for (const char* key :
-       {"agb", "tut", "feedbackVersion", "feedbackShowCount", "tutorialStepId", "idleCashGenerated"}) {
+  for (const char* key : {"agb", "tut", "feedbackVersion", "feedbackShowCount", "tutorialStepId", IdleCash::kPendingKey,
+                          IdleCash::kPendingResourceKey}) {
     preferences.DeleteKey(key);
   }
   Global::Instance()->NotificationManager->Wipe();

@@ -28,8 +28,8 @@ Template StationPopup() {
       Caption("icon_sell", Heading("text_produce")),
       Grid(3, {Price("0"), Price("1"), Price("2")}),
   };
-  return MapSheet("UIPopupStation",
-                  {BuildingHeader(), Column(goods) | Spacing(theme::kGapSmall) | Named("goods"), Milestone()});
+  return MapSheet("UIPopupStation", {BuildingHeader(), Column(goods) | Spacing(theme::kGapSmall) | Named("goods"),
+                                     Rates("station_serves", Picture("icon_store", 36)), Milestone()});
 }
 
 }  // namespace pomvel::game

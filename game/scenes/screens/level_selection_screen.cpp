@@ -25,8 +25,9 @@ Widget RequirementBar() { return ProgressBar("requirement_progress", "bar_gold",
 
 /// Beside an island.
 Widget SmallRequirementRow() {
-  return Row({Icon("requirement_icon", 32), RequirementBar() | Grow()}).Renamed("level_requirement_small") |
-         Spacing(4) | Root();
+  const Widget texts =
+      Column({Note("required_text") | LeftAligned() | OneLine(), RequirementBar()}) | Spacing(2) | Grow();
+  return Row({Icon("requirement_icon", 32), texts}).Renamed("level_requirement_small") | Spacing(4) | Root();
 }
 
 Step Enters(const std::string& id) {

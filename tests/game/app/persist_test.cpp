@@ -202,6 +202,7 @@ TEST_F(Saves, AreGoneAfterTheReset) {
   App::Instance()->DoFinishTutorial();
   Enter("level0");
   Stored().SetString("idleCashGenerated", "50");
+  Stored().SetString("idleCashGeneratedResource", "cash");
   Stored().SetInt("setting_music", 0);
   Context().Persist->Wipe();
   game->RunFrame();
@@ -209,7 +210,7 @@ TEST_F(Saves, AreGoneAfterTheReset) {
 
   Open();
   for (const char* key : {"level0_state", "level0_version", "global_state", "global_version", "cam_data_level0", "agb",
-                          "tut", "idleCashGenerated"}) {
+                          "tut", "idleCashGenerated", "idleCashGeneratedResource"}) {
     EXPECT_FALSE(Stored().HasKey(key)) << key;
   }
   EXPECT_TRUE(Stored().HasKey("setting_music"));

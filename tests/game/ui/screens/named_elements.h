@@ -50,7 +50,7 @@ inline constexpr NamedElements kNamedElements[] = {
      "res_image_1 res_image_2 text_res_0 text_res_1 text_res_2 text_value_0 text_value_1 text_value_2"},
     {"UIPopupStation",
      "era_indicator_image era_indicator_text rebuild button_eraUpgrade text_produce milestone progress_level "
-     "progress_level_text next_step_income_boost next_step_cash_gain"},
+     "progress_level_text next_step_income_boost next_step_cash_gain text_current_level text_next_level"},
     {"UIPopupTransportStation", "image_main title_main text_journey"},
     {"UIPopupArea",
      "image_main title_main requirement requirement_year requirement_fulfilled_icon button_upgrade "
@@ -105,7 +105,7 @@ inline constexpr NamedElements kNamedElements[] = {
      "button_back requirement_popup requirement_popup_title island_level0 outline_level0 enter_button_level0 "
      "island_level2 outline_level2 enter_button_level2 path_level2 icon_lock_level2 requirement_desc_level2 "
      "requirements_level2"},
-    {"level_requirement_small", "requirement_icon requirement_progress requirement_text"},
+    {"level_requirement_small", "requirement_icon requirement_progress requirement_text required_text"},
     {"level_requirement_large", "requirement_icon requirement_progress requirement_text required_text"},
 
     // Over everything else
