@@ -4,22 +4,43 @@
 #include "game/app/save_checks.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
+#include "game/model/time/game_time.h"
 #include "services/records/json.h"
 
 namespace pomvel::game {
 
+namespace {
+
+constexpr float kHoursPerSecond = 1.f / 3600;
+
+}  // namespace
+
 std::optional<double> Income::Simulate(double gameTime, bool) {
-  const std::optional<Formulas>& incomePerHour = levelConfig().baseIncomePerHour;
-  if (!incomePerHour) return std::nullopt;
+  if (!levelConfig().baseIncomePerHour) return std::nullopt;
 
   if (LastIncomeTime + IncomeTimeout < gameTime) {
-    constexpr float kHoursPerSecond = 1.f / 3600;
-    Global& global = *Global::Instance();
-    DynamicNumber::EvalDict(*incomePerHour, global.Variables->Vars, tmpDict);
-    global.MetaStorage->Inc(gameTime, tmpDict, IncomeTimeout * kHoursPerSecond);
+    EvalIncomePerHour();
+    Global::Instance()->MetaStorage->Inc(gameTime, tmpDict, IncomeTimeout * kHoursPerSecond);
     LastIncomeTime += IncomeTimeout;
   }
   return LastIncomeTime + IncomeTimeout;
+}
+
+void Income::NewReSimulate(double duration) {
+  if (!levelConfig().baseIncomePerHour || !(duration > 0)) return;
+
+  EvalIncomePerHour();
+  Global& global = *Global::Instance();
+  const double hours = duration * kHoursPerSecond;
+  // Kept out of the statistics: so large a sum in a single bin would read as a rate.
+  for (const auto& [id, perHour] : tmpDict) {
+    global.MetaStorage->Inc(global.GameTime->CurrentTime, id, perHour * hours, /*ignoreStats=*/true);
+  }
+  LastIncomeTime += duration;
+}
+
+void Income::EvalIncomePerHour() {
+  DynamicNumber::EvalDict(*levelConfig().baseIncomePerHour, Global::Instance()->Variables->Vars, tmpDict);
 }
 
 std::string Income::Serialize() { return ToJson(Data{LastIncomeTime, IncomeTimeout}); }

@@ -6,6 +6,7 @@
 namespace pomvel::game {
 
 /// Pays the level's hourly income in small instalments, one per call at most, so that a backlog is spread over frames.
+/// A stretch calculated in closed form is paid in full at once, so that no backlog is left behind it.
 class Income final : public SimulationObject, public Persist::Manager<"Income"> {
  public:
   struct Data {
@@ -27,11 +28,16 @@ class Income final : public SimulationObject, public Persist::Manager<"Income"> 
 
   void ResetSimulationTimeTo(double /*oldGameTime*/, double newGameTime) override { LastIncomeTime = newGameTime; }
   std::optional<double> Simulate(double gameTime, bool isSilent) override;
+  /// Pays for the whole of `duration`, and moves the instalment under way on by as much.
+  void NewReSimulate(double duration) override;
 
   std::string Serialize() override;
   void Deserialize(const std::string& data) override;
 
  private:
+  /// Into `tmpDict`, from the level's formulas.
+  void EvalIncomePerHour();
+
   Amounts tmpDict;
 };
 

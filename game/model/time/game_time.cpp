@@ -61,6 +61,12 @@ void GameTime::FinishCatchUp() {
 void GameTime::NewResimulate(double duration) {
   const std::vector<SimulationObject*> objects = SimulationObject::ActiveInstances();
   // A building that fails is logged and left out, as it would be in a frame.
+  // What takes part in no chain, such as the base income, covers the stretch on its own.
+  for (SimulationObject* loner : objects) {
+    if (loner->GetConsumeResource().empty() && loner->GetProduceResource().empty()) {
+      Log::Guard([&] { loner->NewReSimulate(duration); });
+    }
+  }
   for (const ProductionStage& stage : ProductionStages(objects)) {
     for (SimulationObject* producer : stage.producers) Log::Guard([&] { producer->NewReSimulate(duration); });
     for (SimulationObject* any : objects) Log::Guard([&] { any->NewReSimulateDistribute(stage.resourceId, duration); });

@@ -52,7 +52,7 @@ class GameTime final : public SceneBehaviour, public Persist::Manager<"GameTime"
   /// Brings a run that is under way to its end within this call.
   void FinishCatchUp();
 
-  /// Advances every building over `duration` in one calculation.
+  /// Advances every building over `duration` in one calculation, and whatever stands outside the chains as well.
   static void NewResimulate(double duration);
   /// The ids of `ProductionStages`.
   static std::vector<std::string> CalcProductionOrder(std::span<SimulationObject* const> list);

@@ -64,6 +64,19 @@ TEST_F(OfflineEarnings, AGameKilledWithThePopupOpenPaysOnce) {
   EXPECT_NEAR(Coins(), 100 + offered, kUnderWay);
 }
 
+TEST_F(OfflineEarnings, RestartsWithThePopupOpenAddOnlyWhatTheirOwnGapsEarned) {
+  Append(kLevel0, "baseIncomePerHour: {coin: 3600}");  // As much again as the farm.
+  Kill(0);
+  StayAway(7200);  // An hour stepped, half an hour calculated.
+  const double offered = Pending();
+  EXPECT_NEAR(offered, 2 * 5400, kUnderWay);
+  for (int restart = 1; restart <= 3; ++restart) {
+    Kill(10);
+    ASSERT_TRUE(IsOffered());
+    EXPECT_NEAR(Pending(), offered + restart * 2 * 10, kUnderWay) << restart;
+  }
+}
+
 TEST_F(OfflineEarnings, AGameKilledRightAfterCollectingKeepsTheCoins) {
   StayAway(1000);
   Popup().Hide(true);

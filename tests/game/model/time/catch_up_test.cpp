@@ -113,5 +113,20 @@ TEST_F(CatchingUp, IncomeComesOneInstalmentPerCall) {
   EXPECT_EQ(income.Serialize(), R"({"LastIncomeTime":95,"IncomeTimeout":5})");
 }
 
+TEST_F(CatchingUp, IncomeIsPaidForAllOfARunAndNothingIsLeftOwing) {
+  Level().baseIncomePerHour = Formulas{{"skillpoint", {"", "", 3600}}};
+  // Stepped, then calculated; calculated alone, in two pieces either side of a booster's end.
+  const std::tuple<double, float, bool> cases[] = {{3600, 5000, false}, {0, 1000, true}};
+  for (const auto& [slowSeconds, duration, isBoosted] : cases) {
+    Level().maxSlowResimulateSeconds = slowSeconds;
+    if (isBoosted) Context().Boosters->GetOrCreateBooster("coins").activeUntil = Clock().CurrentTime + 100;
+    const double before = Purse().Get("skillpoint");
+    FastForward(duration);
+    EXPECT_NEAR(Purse().Get("skillpoint") - before, duration, 5) << duration;  // An instalment may be under way.
+    PlayFor(60);
+    EXPECT_NEAR(Purse().Get("skillpoint") - before, duration + 60, 5) << duration;
+  }
+}
+
 }  // namespace
 }  // namespace pomvel::game
