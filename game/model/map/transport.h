@@ -133,6 +133,10 @@ class Transport final : public UpgradeAndLockable, public UIPopupDataSource {
   bool IsHalted() const { return IsLocked || !From || !To || From->IsLocked || To->IsLocked; }
   void Load(double gameTime);
   void Unload(double gameTime, std::string_view resourceId, bool isSilent);
+  /// At a refinery whose store is full, swaps what it has made for the input still on board, one for one, so that
+  /// neither the store nor the train holds more than before. Without it, a store full of output and a train full of
+  /// input would wait for each other for ever.
+  void Trade(double gameTime, bool isSilent);
   double Depart(double gameTime, bool isSilent);
   double OneWayRateAt(int levelAdd);
 
