@@ -87,9 +87,17 @@ std::optional<double> Node::Simulate(double gameTime, bool isSilent) {
   if (LastProduceTimeStop > gameTime) return LastProduceTimeStop;
 
   FinishBatch(gameTime, isSilent);
-  if ((!Config->canConsumeResource || InputStorage() >= 1) && HasOutputStorageSpaceLeft())
-    StartBatch(gameTime, isSilent);
+  if (CanStartBatch()) StartBatch(gameTime, isSilent);
   return LastProduceTimeStop;
+}
+
+bool Node::CanStartBatch() {
+  if (Config->canConsumeResource && !(InputStorage() >= 1)) return false;
+  if (HasOutputStorageSpaceLeft()) return true;
+  // Else input that fills the store would keep out the very batches that make room for more.
+  if (!Config->canConsumeResource) return false;
+  const auto [used, made] = NextBatch(GetVariables(0));
+  return made <= used;
 }
 
 void Node::FinishBatch(double gameTime, bool isSilent) {
@@ -109,17 +117,23 @@ void Node::StartBatch(double gameTime, bool isSilent) {
   const NamedRegisters& vars = GetVariables(0);
   LastProduceTimeStart = gameTime;
   LastProduceTimeStop = gameTime + Config->produceTime.Eval(vars);
-  const double fullBatch = GetProduceAmount().Eval(vars);
-  if (!Config->canConsumeResource) {
-    ProduceTmpStorage = fullBatch;
-    return;
-  }
+  const auto [used, made] = NextBatch(vars);
+  ProduceTmpStorage = made;
+  if (!Config->canConsumeResource) return;
 
+  StorageOrMeta().Inc(gameTime, Config->consumeResourceId, -used, false);
+  if (!isSilent) QueueSpawnNumber(-used, Config->consumeResourceId);
+}
+
+Node::Yield Node::NextBatch(const NamedRegisters& vars) {
+  const double fullBatch = GetProduceAmount().Eval(vars);
+  if (!Config->canConsumeResource) return {.made = fullBatch};
+
+  // A short input makes a proportionally smaller batch.
   const double need = fullBatch * Config->consumeAmountFactor;
-  const double taken = need > 0 ? std::min(InputStorage(), need) : 0;
-  StorageOrMeta().Inc(gameTime, Config->consumeResourceId, -taken, false);
-  if (!isSilent) QueueSpawnNumber(-taken, Config->consumeResourceId);
-  ProduceTmpStorage = need > 0 ? taken / (need / fullBatch) : fullBatch;
+  if (!(need > 0)) return {.made = fullBatch};
+  const double taken = std::min(InputStorage(), need);
+  return {.used = taken, .made = taken / (need / fullBatch)};
 }
 
 // Rates

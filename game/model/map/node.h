@@ -142,7 +142,7 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
   void SpawnNumber(double amount, const std::string& resourceId);
 
  private:
-  /// What steady work comes to.
+  /// What a batch, or steady work, takes from the stock and makes.
   struct Yield {
     double used = 0;
     double made = 0;
@@ -152,7 +152,11 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
 
   bool HasUnlimitedSpace() const { return Config->hasUnlimitedOwnStorage || Config->hasMetaStorage; }
   void FinishBatch(double gameTime, bool isSilent);
+  /// A batch starts on input when there is room for its output: space left in the store, or the space that its input
+  /// frees.
+  bool CanStartBatch();
   void StartBatch(double gameTime, bool isSilent);
+  Yield NextBatch(const NamedRegisters& vars);
   void CountAsProduced(double gameTime, double amount);
   double SaleValue(std::string_view resourceId, double amount);
   bool HasProduceAmount() const { return Config && Config->produceAmount.contains(Era()); }

@@ -94,6 +94,7 @@ std::optional<double> Transport::Simulate(double gameTime, bool isSilent) {
     case NodeKind::REFINERY:
       if (!(Storage.Get(here.consumeResourceId) > 0)) return Depart(gameTime, isSilent);
       Unload(gameTime, here.consumeResourceId, isSilent);
+      if (Storage.Get(here.consumeResourceId) > 0) Trade(gameTime, isSilent);
       break;
     case NodeKind::PRODUCTION: return Depart(gameTime, isSilent);
     case NodeKind::TRANSPORT_STATION: break;
@@ -120,6 +121,18 @@ void Transport::Unload(double gameTime, std::string_view resourceId, bool isSile
   // Off the train first: a delivery that fails after it was booked must not be made again in the next step.
   Storage.Inc(gameTime, resourceId, -amount, false);
   CurrentNode->PutAmountToInput(gameTime, CurrentMode, resourceId, amount, isSilent);
+}
+
+void Transport::Trade(double gameTime, bool isSilent) {
+  Node& refinery = *CurrentNode;
+  const std::string& inputId = refinery.Config->consumeResourceId;
+  const std::string& outputId = refinery.Config->produceResourceId;
+  const double amount = std::min(Storage.Get(inputId), refinery.StorageOrMeta().Get(outputId));
+  if (!(amount > 0)) return;
+  refinery.ReduceAmountFromOutput(gameTime, outputId, amount);
+  Storage.Inc(gameTime, outputId, amount, false);
+  Storage.Inc(gameTime, inputId, -amount, false);
+  refinery.PutAmountToInput(gameTime, CurrentMode, inputId, amount, isSilent);
 }
 
 double Transport::Depart(double gameTime, bool isSilent) {

@@ -91,6 +91,8 @@ class Transport final : public UpgradeAndLockable, public UIPopupDataSource {
   bool IsAnyConnectedNodeLocked() const { return (To && To->IsLocked) || (From && From->IsLocked); }
   /// Whether anything in the level could use stored goods. Once true, it stays true.
   bool IsPlaceInWarehouseAllowed();
+  /// A line restored from a save that the map no longer holds has no track, and so no place to be seen.
+  bool IsInSight() const override { return !IsHidden && !Points.empty(); }
 
   /// Throws `NotImplementedError` when the line's era has none.
   const DynamicNumber& GetStorageCapacity() const;
@@ -133,12 +135,16 @@ class Transport final : public UpgradeAndLockable, public UIPopupDataSource {
   bool IsHalted() const { return IsLocked || !From || !To || From->IsLocked || To->IsLocked; }
   void Load(double gameTime);
   void Unload(double gameTime, std::string_view resourceId, bool isSilent);
+  /// At a refinery whose store is full, swaps what it has made for the input still on board, one for one, so that
+  /// neither the store nor the train holds more than before. Without it, a store full of output and a train full of
+  /// input would wait for each other for ever.
+  void Trade(double gameTime, bool isSilent);
   double Depart(double gameTime, bool isSilent);
   double OneWayRateAt(int levelAdd);
 
   const std::string& EraTrain() const { return levelConfig().eras.at(Era()).train; }
   void AddVisual(const std::string& trainId, bool isWaggon);
-  bool IsTrainShown() const { return initialized && !IsLocked && !IsHidden; }
+  bool IsTrainShown() const { return initialized && !IsLocked && IsInSight(); }
 
   /// Where the locomotive is, from 0 at `From` to 1 at `To`.
   double TrackFraction() const;

@@ -71,7 +71,7 @@ void UpgradeAndLockable::Retire() {
 
 void UpgradeAndLockable::OnFrame() {
   if (!initialized) return;
-  if (!IsHidden && InWorldUI && InWorldUIRoot) {
+  if (IsInSight() && InWorldUI && InWorldUIRoot) {
     if (std::exchange(lockedUI, IsLocked) != IsLocked) ResetInWorldUI();
     IsLocked ? RefreshUILocked() : RefreshUI();
   }

@@ -164,6 +164,8 @@ class UpgradeAndLockable : public SimulationObject,
   /// An empty name plays nothing.
   static void PlaySound(const std::string& name);
 
+  /// Whether the player can see it on the map, and tap it.
+  virtual bool IsInSight() const { return !IsHidden; }
   /// Whether it has a rate to speak of.
   bool IsOpen() const { return config && initialized && !IsHidden && !IsLocked; }
   /// The marker, or else the building's own object.

@@ -60,7 +60,7 @@ void UpgradeAndLockable::DespawnInWorldUI() {
 
 void UpgradeAndLockable::ResetInWorldUI() {
   DespawnInWorldUI();
-  if (!initialized || !Object().IsActiveInHierarchy() || IsHidden || (IsLocked && config->hideIfLocked)) return;
+  if (!initialized || !Object().IsActiveInHierarchy() || !IsInSight() || (IsLocked && config->hideIfLocked)) return;
   const Template look = IsLocked ? InWorldUITemplateLocked : GetInWorldUITemplate();
   if (!look) return;
 
@@ -98,7 +98,7 @@ void UpgradeAndLockable::RefreshUILocked() {
 void UpgradeAndLockable::OnTap() { PlaySound(config->sfxTap); }
 
 void UpgradeAndLockable::OnTapRaw(const Finger& finger) {
-  if (!initialized || !config->clickable || IsHidden) return;
+  if (!initialized || !config->clickable || !IsInSight()) return;
   if (circleCollider->OverlapPoint(WorldPointOf(finger)) && IsMeantForMap(finger)) OnTap();
 }
 

@@ -100,9 +100,38 @@ TEST_F(Building, InputAndOutputShareOneCapacity) {
   bakery.Config->storageCapacity.Read("100", "");
   bakery.Storage.Set({{"egg", 60}, {"dough", 37}});
   EXPECT_EQ(bakery.CalcPossibleAmountToInput(Mode::STORE, "egg", 10), 3);
-  bakery.Storage.Set("dough", 40);
-  bakery.Simulate(1, true);
-  EXPECT_EQ(bakery.ProduceTmpStorage, 0);
+
+  // Once the store is full, only a batch whose output fits into the room that its input frees may start.
+  const std::tuple<double, float, double> cases[] = {{39, 0.5f, 5}, {40, 0.5f, 0}, {40, 1, 5}, {40, 2, 5}};
+  for (const auto& [dough, eggsPerDough, batch] : cases) {
+    bakery.Config->consumeAmountFactor = eggsPerDough;
+    bakery.Storage.Set({{"egg", 60}, {"dough", dough}});
+    bakery.ResetSimulationTimeTo(0, 0);
+    bakery.ProduceTmpStorage = 0;
+    bakery.Simulate(1, true);
+    EXPECT_EQ(bakery.ProduceTmpStorage, batch) << dough << " " << eggsPerDough;
+    EXPECT_EQ(bakery.InputStorage(), batch > 0 ? 60 - 5 * eggsPerDough : 60) << dough << " " << eggsPerDough;
+  }
+}
+
+TEST_F(Building, ARefineryWithALimitedStoreKeepsRefiningInPlayAndCatchingUp) {
+  OpenTheChain();
+  for (const char* name : {"bakery", "shop"}) {
+    LevelConfig::Node& refinery = Level().nodes.at(name);
+    refinery.hasUnlimitedOwnStorage = false;
+    refinery.storageCapacity.Read("12", "");
+  }
+  PlayFor(200);  // Until the goods have reached the end of the chain.
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"played", [&] { PlayFor(900); }},
+      {"stepped", [&] { FastForward(900); }},
+  };
+  for (const auto& [name, passAQuarterOfAnHour] : ways) {
+    const double before = Produced().Get("cake");
+    passAQuarterOfAnHour();
+    // The shop is the bottleneck: 2 cakes every 10 s.
+    EXPECT_NEAR(Produced().Get("cake") - before, 180, 180 * 0.025) << name;
+  }
 }
 
 TEST_F(Building, AStationSellsOrStoresByModeAndResource) {

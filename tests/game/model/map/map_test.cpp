@@ -125,9 +125,19 @@ TEST_F(LevelMap, ASavedLineThatIsNotOnTheMapStaysOutOfTheWay) {
   map.data.Transports.clear();
   Respawn();
   Context().MapManager->PersistFactoryTransport({"line_farm", "Transport", "line_farm", record});
-  line("line_farm").FinishDeserialization();
+  Transport& lost = line("line_farm");
+  lost.FinishDeserialization();
   PlayFor(1);
-  EXPECT_EQ(line("line_farm").Simulate(100, true), std::nullopt);
+  EXPECT_EQ(lost.Simulate(100, true), std::nullopt);
+
+  // With no track to stand on, neither its train nor its badge shows, and a tap where it lies opens nothing.
+  for (const Ref<TrainVisual>& visual : lost.TrainVisuals) EXPECT_FALSE(visual->Object().IsActiveInHierarchy());
+  EXPECT_FALSE(lost.InWorldUI);
+  const Vec2 where = lost.Marker->GetTransform().Position();
+  game->Look(where);
+  game->TapWorld(where);
+  PlayFor(1);
+  EXPECT_FALSE(IsShowing(Context().UIPopupTransport));
 }
 
 TEST_F(LevelMap, AnAreaOpensForItsRequirementsAndItsPriceAndStaysOpen) {

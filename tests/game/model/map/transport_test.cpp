@@ -67,6 +67,32 @@ TEST_F(Train, LeavesARefineryWithWhatThatDoesNotTake) {
   EXPECT_EQ(train.Storage.GetAll(), (Amounts{{"milk", 3}, {"egg", 0}}));
 }
 
+TEST_F(Train, TradesWhatAFullRefineryMadeForTheInputThatDoesNotFit) {
+  Node& bakery = Unlocked("bakery");
+  bakery.Config->hasUnlimitedOwnStorage = false;
+  bakery.Config->storageCapacity.Read("12", "");
+  bakery.Storage.Set({{"egg", 4}, {"dough", 5}});
+  Transport& train = line("line_bakery");
+  Place(train, bakery, {{"egg", 10}});
+
+  EXPECT_EQ(train.Simulate(1, true), 1);
+  EXPECT_EQ(bakery.Storage.GetAll(), (Amounts{{"egg", 12}, {"dough", 0}}));
+  EXPECT_EQ(train.Storage.GetAll(), (Amounts{{"egg", 2}, {"dough", 5}}));
+
+  bakery.Simulate(1, true);  // Its input makes room for its output.
+  EXPECT_EQ(train.Simulate(2, true), 2);
+  EXPECT_EQ(train.Simulate(3, true), 13);
+  EXPECT_EQ(train.Storage.GetAll(), (Amounts{{"egg", 0}, {"dough", 5}}));
+  EXPECT_EQ(bakery.Storage.GetAll(), (Amounts{{"egg", 4}, {"dough", 0}}));
+
+  // One for one, even where the store holds more than it should.
+  bakery.Storage.Set({{"dough", 14}});
+  Place(train, bakery, {{"egg", 12}});
+  train.Simulate(4, true);
+  EXPECT_EQ(bakery.Storage.GetAll(), (Amounts{{"dough", 2}, {"egg", 12}}));
+  EXPECT_EQ(train.Storage.GetAll(), (Amounts{{"egg", 0}, {"dough", 12}}));
+}
+
 TEST_F(Train, StandsStillWhileAnEndIsLocked) {
   Transport& train = line("line_farm");
   Place(train, train.From, {});
