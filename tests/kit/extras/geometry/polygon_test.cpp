@@ -6,6 +6,7 @@
 #include "kit/extras/geometry/qn_polygon_math.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/vectors.h"
+#include "tests/support/walks.h"
 
 namespace pomvel::QNPolygonMath {
 namespace {
@@ -47,7 +48,8 @@ TEST(Polygon, ScalesAboutItsCentreAndDescribesItself) {
 
 TEST(Polygon, MatchesEdgesInEitherDirection) {
   const Polygon square(kSquare);
-  EXPECT_EQ(square.EnumEdges().ToVector().back(), Edge(Vec2(0, 1), Vec2(0, 0)));
+  EXPECT_THAT(TwoWalks(square.EnumEdges()), testing::Each(ElementsAre(Edge({0, 0}, {1, 0}), Edge({1, 0}, {1, 1}),
+                                                                      Edge({1, 1}, {0, 1}), Edge({0, 1}, {0, 0}))));
   EXPECT_TRUE(square.HasEdge({1, 0}, {0, 0}, 0));
   EXPECT_FALSE(square.HasEdge({0, 0}, {1, 1}, 0.5f));
   const Edge edges[] = {{{5, 5}, {6, 6}}, {{1, -0.25f}, {0, -0.5f}}};
