@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,20 @@ class Observers {
 
   /// Hands each action to `call`, from a snapshot: who registers or leaves meanwhile does not change this pass. Returns
   /// whether it met an observer whose scope is gone.
-  bool NotifyAndCheckForCleanup(const auto& call) const {
+  bool NotifyAndCheckForCleanup(const auto& call) const { return NotifyLive(Snapshot(), call); }
+
+  /// The observers in the order they registered.
+  std::vector<ScopedAction> Snapshot() const {
+    std::vector<ScopedAction> observers;
+    observers.reserve(entries_.size());
+    for (const auto& [id, observer] : entries_) observers.push_back(observer);
+    return observers;
+  }
+
+  /// Hands the action of each of `observers` whose scope is alive to `call`, in order. Returns whether it skipped one.
+  static bool NotifyLive(std::span<const ScopedAction> observers, const auto& call) {
     bool hasMetDead = false;
-    for (const auto& [id, observer] : std::vector(entries_)) {
+    for (const ScopedAction& observer : observers) {
       if (observer.IsDead()) {
         hasMetDead = true;
       } else {

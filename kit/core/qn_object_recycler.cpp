@@ -93,10 +93,18 @@ void QNObjectRecycler::DespositAllChilds(SceneObject& o, bool rootRecyclerOnDepo
 }
 
 Generator<Ref<SceneObject>> QNObjectRecycler::EnumAllByGroup(std::string recycleGroup) {
-  for (const Ref<SceneObject>& object : GetQueueByGroup(recycleGroup)) co_yield object;
+  return Generator<Ref<SceneObject>>(&QNObjectRecycler::WalkGroup, this, std::move(recycleGroup));
 }
 
 Generator<Ref<SceneObject>> QNObjectRecycler::EnumAll() {
+  return Generator<Ref<SceneObject>>(&QNObjectRecycler::WalkAll, this);
+}
+
+Generator<Ref<SceneObject>> QNObjectRecycler::WalkGroup(std::string recycleGroup) {
+  for (const Ref<SceneObject>& object : GetQueueByGroup(recycleGroup)) co_yield object;
+}
+
+Generator<Ref<SceneObject>> QNObjectRecycler::WalkAll() {
   for (const auto& [group, queue] : _cachedObjects) {
     for (const Ref<SceneObject>& object : queue) co_yield object;
   }

@@ -55,6 +55,8 @@ class QNObjectRecycler final : public SceneBehaviour {
   void OnCreate() override;
 
  private:
+  Generator<Ref<SceneObject>> WalkGroup(std::string recycleGroup);
+  Generator<Ref<SceneObject>> WalkAll();
   QNQueue<Ref<SceneObject>>& GetQueueByGroup(std::string_view recycleGroup) { return _cachedObjects[recycleGroup]; }
   Ref<SceneObject> PopObjectFromQueueByGroup(std::string_view recycleGroup);
 

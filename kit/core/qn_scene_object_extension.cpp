@@ -27,6 +27,24 @@ auto IsNamed(std::string_view name) {
   return [name](const SceneObject& object) { return object.Name() == name; };
 }
 
+Generator<Ref<SceneObject>> WalkSceneObjectsDeep(Ref<SceneObject> root);
+
+Generator<Ref<SceneObject>> WalkChilds(Ref<SceneObject> sceneObject) {
+  const int count = sceneObject ? sceneObject->ChildCount() : 0;
+  for (int i = 0; i < count; ++i) co_yield sceneObject->Child(i);
+}
+
+Generator<Ref<SceneObject>> WalkChildsDeep(Ref<SceneObject> sceneObject) {
+  for (const Ref<SceneObject>& child : WalkChilds(sceneObject)) {
+    for (const Ref<SceneObject>& object : WalkSceneObjectsDeep(child)) co_yield object;
+  }
+}
+
+Generator<Ref<SceneObject>> WalkSceneObjectsDeep(Ref<SceneObject> root) {
+  if (root) co_yield root;
+  for (const Ref<SceneObject>& object : WalkChildsDeep(root)) co_yield object;
+}
+
 }  // namespace
 
 bool IsChildOfParent(SceneObject& child, const SceneObject& parent) {
@@ -60,19 +78,15 @@ Ref<SceneObject> FindChildBySubstringInName(SceneObject& root, std::string_view 
 }
 
 Generator<Ref<SceneObject>> EnumChilds(Ref<SceneObject> sceneObject) {
-  const int count = sceneObject ? sceneObject->ChildCount() : 0;
-  for (int i = 0; i < count; ++i) co_yield sceneObject->Child(i);
+  return Generator<Ref<SceneObject>>(WalkChilds, std::move(sceneObject));
 }
 
 Generator<Ref<SceneObject>> EnumChildsDeep(Ref<SceneObject> sceneObject) {
-  for (const Ref<SceneObject>& child : EnumChilds(sceneObject)) {
-    for (const Ref<SceneObject>& object : EnumSceneObjectsDeep(child)) co_yield object;
-  }
+  return Generator<Ref<SceneObject>>(WalkChildsDeep, std::move(sceneObject));
 }
 
 Generator<Ref<SceneObject>> EnumSceneObjectsDeep(Ref<SceneObject> root) {
-  if (root) co_yield root;
-  for (const Ref<SceneObject>& object : EnumChildsDeep(root)) co_yield object;
+  return Generator<Ref<SceneObject>>(WalkSceneObjectsDeep, std::move(root));
 }
 
 void VisitSceneObjectsDeep(SceneObject& root, const std::function<void(SceneObject&)>& callback) {

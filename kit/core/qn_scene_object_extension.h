@@ -29,13 +29,20 @@ Generator<Ref<SceneObject>> EnumChildsDeep(Ref<SceneObject> sceneObject);
 Generator<Ref<SceneObject>> EnumSceneObjectsDeep(Ref<SceneObject> root);
 void VisitSceneObjectsDeep(SceneObject& root, const std::function<void(SceneObject&)>& callback);
 
+namespace detail {
 template <class T>
-Generator<Ref<T>> EnumComponentsDeep(Ref<SceneObject> root) {
+Generator<Ref<T>> WalkComponentsDeep(Ref<SceneObject> root) {
   for (const Ref<SceneObject>& object : EnumSceneObjectsDeep(root)) {
     for (const Ref<T>& component : object->FindAll<T>()) {
       if (component) co_yield component;
     }
   }
+}
+}  // namespace detail
+
+template <class T>
+Generator<Ref<T>> EnumComponentsDeep(Ref<SceneObject> root) {
+  return Generator<Ref<T>>(detail::WalkComponentsDeep<T>, std::move(root));
 }
 
 template <class T>

@@ -32,11 +32,10 @@ void QNCommandParallel::Advance() {
   if (!isExecuting) return;
   // Queries move a child on, so each child is asked all three, whatever the answers.
   int errors = 0;
-  int successes = 0;
   int executing = 0;
   for (const auto& child : Commands) {
     errors += child->IsFinishedError();
-    successes += child->IsFinishedSuccessful();
+    static_cast<void>(child->IsFinishedSuccessful());
     executing += child->IsExecuting();
   }
 
@@ -45,7 +44,7 @@ void QNCommandParallel::Advance() {
       if (child->IsExecuting()) child->Cancel();
     }
     Fail();
-  } else if (executing == 0 && successes == Commands.Count()) {
+  } else if (executing == 0) {
     Succeed();
   }
 }

@@ -7,8 +7,9 @@
 
 namespace pomvel {
 
-/// Runs its children side by side and succeeds when all have. The first error cancels those still executing. It runs
-/// once, and not at all when it is empty.
+/// Runs its children side by side and succeeds once none is executing and none has failed: as in the queue, a child
+/// that stops without an outcome counts as done. The first error cancels those still executing. It runs once, and not
+/// at all when it is empty.
 class QNCommandParallel final : public QNCommandBase {
  public:
   /// Ignored for null, and once the command has started.

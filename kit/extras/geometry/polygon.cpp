@@ -52,7 +52,9 @@ bool Polygon::IsCornerPoint(Vec2 point, float epsilon) const {
   return std::ranges::any_of(Points, [&](Vec2 corner) { return glm::distance(corner, point) <= epsilon; });
 }
 
-Generator<Edge> Polygon::EnumEdges() const {
+Generator<Edge> Polygon::EnumEdges() const { return Generator<Edge>(&Polygon::WalkEdges, this); }
+
+Generator<Edge> Polygon::WalkEdges() const {
   for (int i = 0; i < Count(); ++i) co_yield Edge(Get(i), Get(i + 1));
 }
 

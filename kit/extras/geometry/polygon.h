@@ -45,7 +45,7 @@ class Polygon {
   Vec3 Get3D(int i) const;
   bool IsCornerPoint(Vec2 point, float epsilon) const;
 
-  /// The polygon must outlive the walk.
+  /// Each walk reads the points as it goes; the polygon must outlive the walks.
   Generator<Edge> EnumEdges() const;
   /// In either direction.
   bool HasEdge(Vec2 a, Vec2 b, float epsilon) const;
@@ -69,6 +69,7 @@ class Polygon {
 
  private:
   int Count() const { return static_cast<int>(Points.size()); }
+  Generator<Edge> WalkEdges() const;
 };
 
 }  // namespace pomvel::QNPolygonMath

@@ -74,9 +74,7 @@ class Probe {
   float depth_;
 };
 
-}  // namespace
-
-Generator<Cell> Line(int x0, int y0, int x1, int y1) {
+Generator<Cell> WalkLine(int x0, int y0, int x1, int y1) {
   const Wide dx = Distance(x0, x1);
   const Wide dy = Distance(y0, y1);
   const int stepX = x0 < x1 ? 1 : -1;
@@ -97,7 +95,7 @@ Generator<Cell> Line(int x0, int y0, int x1, int y1) {
   }
 }
 
-Generator<Cell> BresenhamSuperCoverLine(int x1, int y1, int x2, int y2) {
+Generator<Cell> WalkSuperCoverLine(int x1, int y1, int x2, int y2) {
   const Wide dx = Distance(x1, x2);
   const Wide dy = Distance(y1, y2);
   const glm::ivec2 stepX(x2 < x1 ? -1 : 1, 0);
@@ -125,7 +123,7 @@ Generator<Cell> BresenhamSuperCoverLine(int x1, int y1, int x2, int y2) {
   }
 }
 
-Generator<Cell> CircleFilled(int x0, int y0, int radius) {
+Generator<Cell> WalkCircle(int x0, int y0, int radius) {
   struct Span {
     Wide row;
     Wide halfWidth;
@@ -144,6 +142,44 @@ Generator<Cell> CircleFilled(int x0, int y0, int radius) {
     }
   }
 }
+
+Generator<Vec3> WalkColliderGrid(Ref<Collider3D> c, int countX, int countY, float border) {
+  const Probe probe(c, border);
+  for (int column = 0; column < countX && countY > 0; ++column) {
+    for (int row = 0; row < countY; ++row) {
+      const auto hit = probe.Cast(probe.Across(0, column, countX - 1), probe.Across(1, row, countY - 1));
+      if (hit) co_yield hit->point;
+    }
+  }
+}
+
+Generator<Vec3> WalkColliderSteps(Ref<Collider3D> c, float stepSize, float border) {
+  const Probe probe(c, border);
+  for (const float x : QNMathHelper::EnumValuesBetween(probe.min.x, probe.max.x, stepSize)) {
+    for (const float y : QNMathHelper::EnumValuesBetween(probe.min.y, probe.max.y, stepSize)) {
+      if (const auto hit = probe.Cast(x, y)) co_yield hit->point;
+    }
+  }
+}
+
+Generator<Vec3> WalkColliderAtRandom(Ref<Collider3D> c, int count, float border) {
+  const Probe probe(c, border);
+  for (int i = 0; i < count; ++i) {
+    const float x = probe.Across(0, RandomValue(), 1);
+    const float y = probe.Across(1, RandomValue(), 1);
+    if (const auto hit = probe.Cast(x, y)) co_yield hit->point;
+  }
+}
+
+}  // namespace
+
+Generator<Cell> Line(int x0, int y0, int x1, int y1) { return Generator<Cell>(WalkLine, x0, y0, x1, y1); }
+
+Generator<Cell> BresenhamSuperCoverLine(int x1, int y1, int x2, int y2) {
+  return Generator<Cell>(WalkSuperCoverLine, x1, y1, x2, y2);
+}
+
+Generator<Cell> CircleFilled(int x0, int y0, int radius) { return Generator<Cell>(WalkCircle, x0, y0, radius); }
 
 void RasterTriangle2D(Vec2 v1, Vec2 v2, Vec2 v3, float delta, const SampleCallback& callback) {
   RequireUsableStep(delta, {v1, v2, v3});
@@ -173,31 +209,15 @@ void RasterTriangle2D_fillTopFlatTriangle(Vec2 v1, Vec2 v2, Vec2 v3, float delta
 }
 
 Generator<Vec3> RasterColliderXYCount(Ref<Collider3D> c, int countX, int countY, float border) {
-  const Probe probe(c, border);
-  for (int column = 0; column < countX && countY > 0; ++column) {
-    for (int row = 0; row < countY; ++row) {
-      const auto hit = probe.Cast(probe.Across(0, column, countX - 1), probe.Across(1, row, countY - 1));
-      if (hit) co_yield hit->point;
-    }
-  }
+  return Generator<Vec3>(WalkColliderGrid, c, countX, countY, border);
 }
 
 Generator<Vec3> RasterColliderXYStep(Ref<Collider3D> c, float stepSize, float border) {
-  const Probe probe(c, border);
-  for (const float x : QNMathHelper::EnumValuesBetween(probe.min.x, probe.max.x, stepSize)) {
-    for (const float y : QNMathHelper::EnumValuesBetween(probe.min.y, probe.max.y, stepSize)) {
-      if (const auto hit = probe.Cast(x, y)) co_yield hit->point;
-    }
-  }
+  return Generator<Vec3>(WalkColliderSteps, c, stepSize, border);
 }
 
 Generator<Vec3> RasterColliderXYRandom(Ref<Collider3D> c, int count, float border) {
-  const Probe probe(c, border);
-  for (int i = 0; i < count; ++i) {
-    const float x = probe.Across(0, RandomValue(), 1);
-    const float y = probe.Across(1, RandomValue(), 1);
-    if (const auto hit = probe.Cast(x, y)) co_yield hit->point;
-  }
+  return Generator<Vec3>(WalkColliderAtRandom, c, count, border);
 }
 
 }  // namespace pomvel::QNRasterization

@@ -1,10 +1,24 @@
 #include "kit/extras/geometry/triangle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "kit/extras/math/qn_math_helper.h"
 
 namespace pomvel::QNPolygonMath {
+namespace {
+
+/// The distance to a slanted edge rounds at each of its steps, so a point right on the edge comes out a few units of
+/// the last place of the edge's coordinates away from it.
+bool IsOnEdge(Vec2 from, Vec2 to, Vec2 p) {
+  constexpr float kUnitsOfTheLastPlace = 16;
+  const float largest = std::max({std::abs(from.x), std::abs(from.y), std::abs(to.x), std::abs(to.y)});
+  const float slack = kUnitsOfTheLastPlace * std::numeric_limits<float>::epsilon() * largest;
+  return QNMathHelper::MinDistanceToLineSegment(from, to, p) <= slack;
+}
+
+}  // namespace
 
 Triangle::Triangle(std::vector<Vec2> points) : Polygon(std::move(points)) { Init(); }
 
@@ -35,8 +49,7 @@ bool Triangle::Contains(Vec2 p) const {
   const auto isRightOf = [p](Vec2 from, Vec2 to) { return Contains_sign(p, from, to) < 0; };
   if (isRightOf(p0, p1) == isRightOf(p1, p2) && isRightOf(p1, p2) == isRightOf(p2, p0)) return true;
 
-  const auto isOn = [p](Vec2 from, Vec2 to) { return QNMathHelper::MinDistanceToLineSegment(from, to, p) <= 0; };
-  return isOn(p0, p1) || isOn(p1, p2) || isOn(p2, p0);
+  return IsOnEdge(p0, p1, p) || IsOnEdge(p1, p2, p) || IsOnEdge(p2, p0, p);
 }
 
 bool Triangle::Overlaps(const Triangle& other) const {

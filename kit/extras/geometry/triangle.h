@@ -17,7 +17,7 @@ class Triangle final : public Polygon {
   std::array<Vec2, 3> Corners() const;
   /// Negative when the corners run clockwise.
   float Area() const;
-  /// The edges belong to the triangle.
+  /// The edges belong to the triangle, in either winding, to within the rounding of their coordinates.
   bool Contains(Vec2 p) const override;
   /// Whether either holds a corner of the other. Crossing edges alone, as in a six-pointed star, do not count.
   bool Overlaps(const Triangle& other) const;

@@ -91,6 +91,10 @@ int QNCsvReader::ColumnHeader(std::string_view columnName) const {
 }
 
 Generator<QNCsvReader::CsvRow> QNCsvReader::EnumRows(bool skipHeader) const {
+  return Generator<CsvRow>(&QNCsvReader::WalkRows, this, skipHeader);
+}
+
+Generator<QNCsvReader::CsvRow> QNCsvReader::WalkRows(bool skipHeader) const {
   int lineNumber = 0;
   for (std::size_t i = skipHeader ? 1 : 0; i < lines.size(); ++i) co_yield CsvRow(*this, lines[i], lineNumber++);
 }

@@ -82,6 +82,8 @@ class QNCsvReader {
   Generator<CsvRow> EnumDataRows() const { return EnumRows(true); }
 
  private:
+  Generator<CsvRow> WalkRows(bool skipHeader) const;
+
   StringMap<int> columnNameIndexMap;
   std::vector<std::vector<std::string>> lines;
 };

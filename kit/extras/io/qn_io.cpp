@@ -68,6 +68,8 @@ std::string NormalizePath(std::string_view path) {
   return normal;
 }
 
-Generator<std::string> EnumFilesDeep(fs::path root) { return FilesBelow({std::move(root)}); }
+Generator<std::string> EnumFilesDeep(fs::path root) {
+  return Generator<std::string>(FilesBelow, std::vector{std::move(root)});
+}
 
 }  // namespace pomvel::QNIO

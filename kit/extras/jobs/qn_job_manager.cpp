@@ -54,16 +54,26 @@ Generator<const QNJobManager::ActiveJob*> QNJobManager::EnumEntries() {
 }
 
 Generator<std::shared_ptr<QNJobManager::Job>> QNJobManager::EnumJobs() {
-  for (const ActiveJob* entry : EnumEntries()) co_yield entry->job;
+  return Generator<std::shared_ptr<Job>>(WalkJobs);
 }
 
 Generator<std::shared_ptr<QNJobManager::Job>> QNJobManager::EnumJobs(std::string groupName) {
+  return Generator<std::shared_ptr<Job>>(WalkJobsOfGroup, std::move(groupName));
+}
+
+Generator<std::string> QNJobManager::EnumGroups() { return Generator<std::string>(WalkGroups); }
+
+Generator<std::shared_ptr<QNJobManager::Job>> QNJobManager::WalkJobs() {
+  for (const ActiveJob* entry : EnumEntries()) co_yield entry->job;
+}
+
+Generator<std::shared_ptr<QNJobManager::Job>> QNJobManager::WalkJobsOfGroup(std::string groupName) {
   for (const ActiveJob* entry : EnumEntries()) {
     if (entry->groupName == groupName) co_yield entry->job;
   }
 }
 
-Generator<std::string> QNJobManager::EnumGroups() {
+Generator<std::string> QNJobManager::WalkGroups() {
   std::unordered_set<std::string> seen;
   for (const ActiveJob* entry : EnumEntries()) {
     if (seen.insert(entry->groupName).second) co_yield entry->groupName;

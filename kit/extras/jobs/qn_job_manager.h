@@ -109,6 +109,9 @@ class QNJobManager final : public SceneBehaviour {
 
   /// Safe while jobs come and go.
   static Generator<const ActiveJob*> EnumEntries();
+  static Generator<std::shared_ptr<Job>> WalkJobs();
+  static Generator<std::shared_ptr<Job>> WalkJobsOfGroup(std::string groupName);
+  static Generator<std::string> WalkGroups();
 
   Routine Scheduler();
   void Visit(ActiveJob& entry);

@@ -64,13 +64,7 @@ class QNHermitePathAndTime {
   PointInTime GetClampedAtIndex(int i) const { return At(i); }
 
   /// The walk throws `InvalidOperationError` when the path changes under it.
-  Generator<PointInTime> EnumPoints() const {
-    const std::uint64_t changesAtStart = changes_;
-    for (int i = 0; i <= Last(); ++i) {
-      co_yield points[i];
-      if (changes_ != changesAtStart) throw InvalidOperationError("the path changed while it was enumerated");
-    }
-  }
+  Generator<PointInTime> EnumPoints() const { return Generator<PointInTime>(&QNHermitePathAndTime::WalkPoints, this); }
 
   /// Gizmos: `steps` lines for each stretch, and a sphere at each point.
   void DrawDebug(int steps, float radius, Color lineColor, Color /*textColor*/) const {
@@ -91,6 +85,14 @@ class QNHermitePathAndTime {
   }
 
  private:
+  Generator<PointInTime> WalkPoints() const {
+    const std::uint64_t changesAtStart = changes_;
+    for (int i = 0; i <= Last(); ++i) {
+      co_yield points[i];
+      if (changes_ != changesAtStart) throw InvalidOperationError("the path changed while it was enumerated");
+    }
+  }
+
   static constexpr std::size_t kFewestKept = 5;
 
   int Last() const { return static_cast<int>(points.size()) - 1; }

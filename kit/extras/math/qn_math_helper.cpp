@@ -16,7 +16,7 @@ T Map(T srcValue, T srcMin, T srcMax, T dstMin, T dstMax) {
   return dstMin + (dstMax - dstMin) * (clamped - srcMin) / (srcMax - srcMin);
 }
 
-Generator<float> EnumSteps(float min, float max, float delta, bool mayLandOnMax) {
+Generator<float> WalkSteps(float min, float max, float delta, bool mayLandOnMax) {
   if (!(delta > 0)) throw ArgumentError("delta <= 0");
   if (min < max) {
     for (float p = min; mayLandOnMax ? p <= max + kFloatEpsilon : p < max; p += delta) {
@@ -77,9 +77,13 @@ float Mod(float a, float b) {
   return outgrowsInt ? std::fmod(a, b) : a - static_cast<float>(Truncate(quotient)) * b;
 }
 
-Generator<float> EnumValuesBetween(float min, float max, float delta) { return EnumSteps(min, max, delta, false); }
+Generator<float> EnumValuesBetween(float min, float max, float delta) {
+  return Generator<float>(WalkSteps, min, max, delta, false);
+}
 
-Generator<float> EnumValuesFromTo(float min, float max, float delta) { return EnumSteps(min, max, delta, true); }
+Generator<float> EnumValuesFromTo(float min, float max, float delta) {
+  return Generator<float>(WalkSteps, min, max, delta, true);
+}
 
 Vec3 ProjectOntoLine(Vec3 vec, Vec3 linePoint, Vec3 lineDir) {
   const float squaredLength = glm::dot(lineDir, lineDir);

@@ -5,8 +5,9 @@
 #include "engine/base/math.h"
 
 namespace pomvel::QNNumberSequence {
+namespace {
 
-Generator<float> FromTo(float from, float to, int points) {
+Generator<float> WalkValues(float from, float to, int points) {
   float p = from;
   for (int given = 1; given < points; ++given) {
     co_yield p;
@@ -14,6 +15,10 @@ Generator<float> FromTo(float from, float to, int points) {
   }
   co_yield points == 1 ? from : to;
 }
+
+}  // namespace
+
+Generator<float> FromTo(float from, float to, int points) { return Generator<float>(WalkValues, from, to, points); }
 
 Generator<float> FromToDelta(float from, float to, float delta) {
   const float steps = std::ceil((to - from) / delta);

@@ -58,6 +58,18 @@ Block BlockToFile(const Bounds& box) {
 
 void UseColorOf(std::uint32_t hash) { Gizmos::SetColor(QNDebug::GetColor(static_cast<int>(hash))); }
 
+Generator<QNTuple<int, int, int>> WalkCells(Bounds b) {
+  const Block block(b);
+  glm::ivec3 cube = block.First();
+  for (bool hasMore = !block.IsEmpty(); hasMore; hasMore = block.Advance(cube)) {
+    co_yield QNTuple<int, int, int>(cube.x, cube.y, cube.z);
+  }
+}
+
+Generator<std::uint32_t> WalkHashes(Bounds b) {
+  for (const auto& cube : WalkCells(b)) co_yield QNSpatialIndexHash::CalculateHash(cube.a, cube.b, cube.c);
+}
+
 }  // namespace
 
 std::uint32_t QNSpatialIndexHash::CalculateHash(int x, int y, int z) {
@@ -67,15 +79,11 @@ std::uint32_t QNSpatialIndexHash::CalculateHash(int x, int y, int z) {
 }
 
 Generator<QNTuple<int, int, int>> QNSpatialIndexHash::EnumCellXYZOfBounds(Bounds b) {
-  const Block block(b);
-  glm::ivec3 cube = block.First();
-  for (bool hasMore = !block.IsEmpty(); hasMore; hasMore = block.Advance(cube)) {
-    co_yield QNTuple<int, int, int>(cube.x, cube.y, cube.z);
-  }
+  return Generator<QNTuple<int, int, int>>(WalkCells, b);
 }
 
 Generator<std::uint32_t> QNSpatialIndexHash::EnumHashsOfBounds(Bounds b) {
-  for (const auto& cube : EnumCellXYZOfBounds(b)) co_yield CalculateHash(cube.a, cube.b, cube.c);
+  return Generator<std::uint32_t>(WalkHashes, b);
 }
 
 Bounds QNSpatialIndexHash::ExtendBountToCells(const Bounds& b) {

@@ -1,5 +1,7 @@
 #include "kit/extras/spatial/qn_static_index_grid.h"
 
+#include <functional>
+
 #include "engine/render/gizmos.h"
 #include "kit/extras/geometry/qn_rasterization.h"
 #include "kit/extras/spatial/cells.h"
@@ -36,6 +38,10 @@ bool QNStaticIndexGrid::IsBlocked(int x, int z) const {
 }
 
 Generator<int> QNStaticIndexGrid::RasterObject(const IQNStaticObject& o) const {
+  return Generator<int>(&QNStaticIndexGrid::WalkSolidCells, this, std::cref(o));
+}
+
+Generator<int> QNStaticIndexGrid::WalkSolidCells(const IQNStaticObject& o) const {
   const Bounds box = o.SpatialBounds();
   const QNTuple<int, int> low = CalculateIndexXZ(box.Min());
   const QNTuple<int, int> high = CalculateIndexXZ(box.Max());

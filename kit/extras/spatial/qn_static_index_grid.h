@@ -26,7 +26,7 @@ class QNStaticIndexGrid final : public IQNStaticIndex {
   int CalculateIndex(int x, int z) const;
 
   /// The indexes of the cells in which the solid is found at the height of its middle. Cells outside the grid give -1,
-  /// or nothing when the solid spans more than 2^24. The grid and the solid must outlive the walk.
+  /// or nothing when the solid spans more than 2^24. The grid and the solid must outlive the walks.
   Generator<int> RasterObject(const IQNStaticObject& o) const;
   /// The push that a cell gives a circle at `p`.
   Vec3 CalculateResolveVector(Vec3 cellCenter, Vec3 p, float radius) const;
@@ -45,6 +45,7 @@ class QNStaticIndexGrid final : public IQNStaticIndex {
 
  private:
   bool IsBlocked(int x, int z) const;
+  Generator<int> WalkSolidCells(const IQNStaticObject& o) const;
 
   std::vector<std::uint32_t> grid;
   Vec3 root;  ///< The low corner of cell (0, 0).

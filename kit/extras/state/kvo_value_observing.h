@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "kit/core/kvo_observers.h"
@@ -24,12 +25,20 @@ class ReadOnlyValueObserving {
   }
   void RemoveObserver(Guid g) { m_observers.Remove(g); }
 
+  /// Tells each of `observers` whose scope is alive the current value, in order. Returns whether it skipped one.
+  bool NotifyObserversAndCheckForCleanup(std::span<const ScopedAction> observers) const {
+    return Observers<const T&>::NotifyLive(observers, [this](const Action& action) { Tell(action); });
+  }
+  /// Forgets the observers whose scope is gone.
+  void CleanupObservers() { m_observers.Cleanup(); }
+
  protected:
   /// What an observer throws ends the notification and reaches the caller, with the value already changed.
   void SetValue(T v) {
     if (m_value == v) return;
     m_value = std::move(v);
-    if (NotifyObserversAndCheckForCleanup()) CleanupObservers();
+    // From a snapshot: who registers or leaves meanwhile does not change this pass.
+    if (NotifyObserversAndCheckForCleanup(m_observers.Snapshot())) CleanupObservers();
   }
 
  private:
@@ -41,11 +50,6 @@ class ReadOnlyValueObserving {
 
   /// Hands over a copy, which stays what it is even if the observer sets the value.
   void Tell(const Action& action) const { action(T(m_value)); }
-
-  bool NotifyObserversAndCheckForCleanup() const {
-    return m_observers.NotifyAndCheckForCleanup([this](const Action& action) { Tell(action); });
-  }
-  void CleanupObservers() { m_observers.Cleanup(); }
 
   T m_value{};
   Observers<const T&> m_observers;

@@ -65,5 +65,27 @@ TEST(Generator, ComputesOnDemandPassesErrorsOnAndCannotStartOver) {
   EXPECT_THROW(numbers.begin(), NotSupportedError);
 }
 
+Generator<int> CountUpTo(int last, int* starts) {
+  ++*starts;
+  for (int i = 1; i <= last; ++i) co_yield i;
+}
+
+TEST(Generator, MadeFromABodyWalksAfreshEachTimeAndEachWalkStandsAlone) {
+  int starts = 0;
+  Generator<int> numbers(CountUpTo, 3, &starts);
+  EXPECT_EQ(starts, 0);
+  auto first = numbers.begin();
+  auto second = numbers.begin();
+  ++second;
+  EXPECT_EQ(*first, 1);
+  EXPECT_EQ(*second, 2);
+  EXPECT_THAT(numbers.ToVector(), ElementsAre(1, 2, 3));
+  EXPECT_EQ(starts, 3);
+
+  auto orphan = Generator<int>(CountUpTo, 2, &starts).begin();
+  EXPECT_EQ(*++orphan, 2);
+  EXPECT_TRUE(++orphan == std::default_sentinel);
+}
+
 }  // namespace
 }  // namespace pomvel

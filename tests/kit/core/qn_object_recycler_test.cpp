@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/scene/engine.h"
+#include "tests/support/walks.h"
 
 namespace pomvel {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(Recycler, HandsOutTheOldestThatStillExistsBeforeMakingMore) {
                                &recycler.GetObject(crate, false)};
   EXPECT_TRUE(made[0]->IsActive()) << "a new object is as its template made it";
   for (const int i : {0, 1, 1, 2}) QNObjectRecycler::DepositObject(*made[i], i == 2);
-  EXPECT_EQ(recycler.EnumAll().ToVector().size(), 3u);
+  EXPECT_THAT(TwoWalks(recycler.EnumAll()), testing::Each(testing::SizeIs(3)));
   EXPECT_THAT(recycler.Object().Children(), testing::SizeIs(1));
   made[0]->DestroyNow();
 

@@ -57,10 +57,14 @@ TEST_F(Commands, ACancelledQueueStaysInErrorEvenIfItsLastChildSucceeded) {
   EXPECT_FALSE(queue.IsFinishedSuccessful());
 }
 
-TEST_F(Commands, AQueueEndsWhenItsLastChildStopsWithoutAnOutcome) {
+TEST_F(Commands, ACompositeEndsWhenItsLastChildStopsWithoutAnOutcome) {
   queue.AddCommand(std::make_shared<QNCommandParallel>()).Execute();
   EXPECT_FALSE(queue.IsExecuting());
   EXPECT_TRUE(queue.IsFinishedSuccessful());
+
+  parallel.AddCommand(Note('a')).AddCommand(std::make_shared<QNCommandQueue>()).Execute();
+  EXPECT_FALSE(parallel.IsExecuting());
+  EXPECT_TRUE(parallel.IsFinishedSuccessful());
 }
 
 TEST_F(Commands, AnErrorInAParallelCancelsOnlyWhatStillExecutes) {
@@ -87,9 +91,10 @@ TEST_F(Commands, ALifetimeSucceedsOnlyWhenSteppedAfterItsObjectHasGone) {
   parallel.AddCommand(lifetime).Execute();
   object.DestroyNow();
   EXPECT_FALSE(lifetime->IsExecuting());
-  EXPECT_FALSE(parallel.IsFinishedSuccessful());
+  EXPECT_FALSE(lifetime->IsFinishedSuccessful());
+  EXPECT_TRUE(parallel.IsFinishedSuccessful());  // A child that has stopped is done, with or without an outcome.
   parallel.Step();
-  EXPECT_TRUE(parallel.IsFinishedSuccessful());
+  EXPECT_TRUE(lifetime->IsFinishedSuccessful());
 }
 
 TEST_F(Commands, ARunnerRunsOnlyWhileItsCommandDoesAndCancelsWhatItDrops) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include "engine/base/scope_exit.h"
@@ -5,6 +6,7 @@
 #include "kit/extras/geometry/qn_polygon_math.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/vectors.h"
+#include "tests/support/walks.h"
 
 namespace pomvel::QNPolygonMath {
 namespace {
@@ -46,7 +48,8 @@ TEST(Polygon, ScalesAboutItsCentreAndDescribesItself) {
 
 TEST(Polygon, MatchesEdgesInEitherDirection) {
   const Polygon square(kSquare);
-  EXPECT_EQ(square.EnumEdges().ToVector().back(), Edge(Vec2(0, 1), Vec2(0, 0)));
+  EXPECT_THAT(TwoWalks(square.EnumEdges()), testing::Each(ElementsAre(Edge({0, 0}, {1, 0}), Edge({1, 0}, {1, 1}),
+                                                                      Edge({1, 1}, {0, 1}), Edge({0, 1}, {0, 0}))));
   EXPECT_TRUE(square.HasEdge({1, 0}, {0, 0}, 0));
   EXPECT_FALSE(square.HasEdge({0, 0}, {1, 1}, 0.5f));
   const Edge edges[] = {{{5, 5}, {6, 6}}, {{1, -0.25f}, {0, -0.5f}}};
@@ -81,6 +84,51 @@ TEST(Triangle, HoldsItsEdgesAndOverlapsByItsCorners) {
   EXPECT_FALSE(soup.Overlaps(star));
   EXPECT_TRUE(soup.Overlaps(speck));
   EXPECT_TRUE(speck.Overlaps(soup));
+}
+
+Outline Reversed(Outline outline) {
+  std::ranges::reverse(outline);
+  return outline;
+}
+
+TEST(Triangle, HoldsThePointsOfItsSlantedEdgesInEitherWinding) {
+  const std::pair<Outline, Outline> cases[] = {
+      {{{0, 0}, {3, 0}, {0, 3}}, {{1.5f, 1.5f}, {1, 2}, {2.5f, 0.5f}}},
+      {{{0, 0}, {4, 1}, {1, 3}}, {{2, 0.5f}, {2.5f, 2}, {0.5f, 1.5f}, {3.2f, 0.8f}}},
+      {{{-10, 5}, {30, 25}, {-10, 25}}, {{10, 15}, {-9, 5.5f}, {29.5f, 24.75f}}},
+  };
+  for (const auto& [corners, onEdges] : cases) {
+    for (const Triangle& triangle : {Triangle(corners), Triangle(Reversed(corners))}) {
+      for (const Vec2& p : onEdges) EXPECT_TRUE(triangle.Contains(p)) << triangle.ToString() << ToText(p);
+    }
+  }
+  for (const Triangle& triangle : {Triangle({0, 0}, {3, 0}, {0, 3}), Triangle({0, 3}, {3, 0}, {0, 0})}) {
+    EXPECT_FALSE(triangle.Contains({1, 2.001f}));
+    EXPECT_FALSE(triangle.Contains({2.5f, 0.501f}));
+  }
+}
+
+TEST(Polygon, HoldsEveryHalfStepOfASquareWithWholeCorners) {
+  const Outline square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  for (const Polygon& polygon : {Polygon(square), Polygon(Reversed(square))}) {
+    for (const Vec2& p : Outline{{1, 1}, {0.5f, 0.5f}, {1.5f, 1.5f}, {0.5f, 1.5f}, {1.5f, 0.5f}, {2, 1}, {0, 2}}) {
+      EXPECT_TRUE(polygon.Contains(p)) << polygon.ToString() << ToText(p);
+    }
+    EXPECT_FALSE(polygon.Contains({2.001f, 1}));
+  }
+
+  int outside = 0;
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(-3, 1), Vec2(5, -7)}) {
+    for (const float side : {1.f, 2.f, 3.f, 5.f}) {
+      const Outline outline{corner, corner + Vec2(side, 0), corner + side, corner + Vec2(0, side)};
+      for (const Polygon& polygon : {Polygon(outline), Polygon(Reversed(outline))}) {
+        for (float x = 0; x <= side; x += 0.5f) {
+          for (float y = 0; y <= side; y += 0.5f) outside += !polygon.Contains(corner + Vec2(x, y));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(outside, 0);
 }
 
 TEST(Outlines, AnswerQuestionsOfShape) {

@@ -8,10 +8,12 @@
 #include "kit/extras/geometry/qn_rasterization.h"
 #include "kit/extras/geometry/qn_raycast_utils.h"
 #include "tests/support/vectors.h"
+#include "tests/support/walks.h"
 
 namespace pomvel::QNRasterization {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::Pointwise;
@@ -46,6 +48,12 @@ TEST(QNRasterization, DrawsLines) {
   EXPECT_EQ(Text(BresenhamSuperCoverLine(3, 1, 0, 0)), "31 21 11 20 10 00");
 }
 
+TEST(QNRasterization, WalksEachSequenceAgainFromTheStart) {
+  EXPECT_THAT(TwoWalks(Line(0, 0, 5, 2)), Each(Line(0, 0, 5, 2).ToVector()));
+  EXPECT_THAT(TwoWalks(BresenhamSuperCoverLine(3, 1, 0, 0)), Each(BresenhamSuperCoverLine(3, 1, 0, 0).ToVector()));
+  EXPECT_THAT(TwoWalks(CircleFilled(1, 5, 1)), Each(CircleFilled(1, 5, 1).ToVector()));
+}
+
 TEST(QNRasterization, SpansTheWholeRangeOfIntegers) {
   const auto second = [](Generator<Cell> cells) { return *++cells.begin(); };
   EXPECT_EQ(second(Line(INT_MIN, INT_MAX, INT_MAX, INT_MIN)), Cell(INT_MIN + 1, INT_MAX - 1));
@@ -78,7 +86,7 @@ TEST(QNRasterization, SamplesTheFrontOfACollider) {
   Engine engine;
   BoxCollider3D& box = Box({1, 2, 6}, {2, 4, 2});
   const std::vector<Vec3> grid{{0, 0, 5}, {0, 4, 5}, {1, 0, 5}, {1, 4, 5}, {2, 0, 5}, {2, 4, 5}};
-  EXPECT_EQ(RasterColliderXYCount(box, 3, 2, 0).ToVector(), grid);
+  EXPECT_THAT(TwoWalks(RasterColliderXYCount(box, 3, 2, 0)), Each(grid));
   EXPECT_THAT(RasterColliderXYCount(box, 3, 3, 1).ToVector(), ElementsAre(Vec3(1, 2, 5)));
   EXPECT_THAT(RasterColliderXYStep(box, 2, 1).ToVector(), ElementsAre(Vec3(1, 1, 5), Vec3(1, 3, 5)));
   EXPECT_THROW(RasterColliderXYStep(box, 0, 0).ToVector(), ArgumentError);

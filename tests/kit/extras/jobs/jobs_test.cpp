@@ -7,6 +7,7 @@
 #include "kit/extras/jobs/qn_main_thread.h"
 #include "kit/extras/jobs/qn_timeout.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/walks.h"
 
 namespace pomvel {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(Jobs, APausedJobKeepsItsSlotUntilItIsStopped) {
   Frames(2);
   EXPECT_EQ(second->State(), READY);
   EXPECT_EQ(other->State(), RUNNING);
-  EXPECT_THAT(QNJobManager::EnumGroups().ToVector(), ElementsAre("a", "b"));
+  EXPECT_THAT(TwoWalks(QNJobManager::EnumGroups()), testing::Each(ElementsAre("a", "b")));
   EXPECT_EQ(QNJobManager::CountGroup("a"), 2);
 
   QNJobManager::StopAll();

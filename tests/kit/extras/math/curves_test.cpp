@@ -1,10 +1,12 @@
 #include "kit/extras/math/qn_hermite_path_and_time.h"
 #include "kit/extras/math/qn_number_sequence.h"
 #include "tests/support/vectors.h"
+#include "tests/support/walks.h"
 
 namespace pomvel {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::FloatEq;
 using Path = QNHermitePathAndTime<char>;
@@ -71,11 +73,11 @@ TEST(QNHermitePathAndTime, CurvesBetweenItsPointsAndRestsAtItsEnds) {
 
 TEST(QNNumberSequence, SpreadsItsPointsEvenly) {
   using namespace QNNumberSequence;
-  EXPECT_THAT(FromTo(0, 1, 5).ToVector(), ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+  EXPECT_THAT(TwoWalks(FromTo(0, 1, 5)), Each(ElementsAre(0, 0.25f, 0.5f, 0.75f, 1)));
   EXPECT_THAT(FromTo(3, 7, 2).ToVector(), ElementsAre(3, 7));
   EXPECT_THAT(FromTo(3, 7, 1).ToVector(), ElementsAre(3));
   EXPECT_THAT(FromTo(3, 7, std::numeric_limits<int>::min()).ToVector(), ElementsAre(7));
-  EXPECT_THAT(FromToDelta(0, 1, 0.3f).ToVector(), ElementsAre(0, FloatEq(1 / 3.f), FloatEq(2 / 3.f), 1));
+  EXPECT_THAT(TwoWalks(FromToDelta(0, 1, 0.3f)), Each(ElementsAre(0, FloatEq(1 / 3.f), FloatEq(2 / 3.f), 1)));
   EXPECT_THAT(FromToDelta(0, 1, 0).ToVector(), ElementsAre(1));
 }
 

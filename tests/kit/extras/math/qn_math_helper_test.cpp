@@ -4,10 +4,12 @@
 
 #include "kit/extras/math/qn_equation.h"
 #include "tests/support/vectors.h"
+#include "tests/support/walks.h"
 
 namespace pomvel::QNMathHelper {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Optional;
 using testing::ThrowsMessage;
@@ -50,8 +52,8 @@ TEST(QNMathHelper, FloatModKeepsTheSignAndSurvivesHugeQuotients) {
 }
 
 TEST(QNMathHelper, SteppedSequencesEndOnTheirMaximum) {
-  EXPECT_THAT(EnumValuesBetween(0, 1, 0.25f).ToVector(), ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
-  EXPECT_THAT(EnumValuesFromTo(0, 1, 0.5f).ToVector(), ElementsAre(0, 0.5f, 1, 1));
+  EXPECT_THAT(TwoWalks(EnumValuesBetween(0, 1, 0.25f)), Each(ElementsAre(0, 0.25f, 0.5f, 0.75f, 1)));
+  EXPECT_THAT(TwoWalks(EnumValuesFromTo(0, 1, 0.5f)), Each(ElementsAre(0, 0.5f, 1, 1)));
   EXPECT_THAT(EnumValuesFromTo(0, 1, 0.75f).ToVector(), ElementsAre(0, 0.75f, 1));
   EXPECT_THAT(EnumValuesBetween(2, 1, 0.5f).ToVector(), ElementsAre(1));
   EXPECT_THAT(EnumValuesFromTo(1, 1, 0.5f).ToVector(), ElementsAre(1));
@@ -60,7 +62,9 @@ TEST(QNMathHelper, SteppedSequencesEndOnTheirMaximum) {
 TEST(QNMathHelper, SteppedSequencesRefuseAStepThatGoesNowhere) {
   for (const auto sequence : {EnumValuesBetween, EnumValuesFromTo}) {
     Generator<float> notYetWalked = sequence(0, 1, 0);
-    EXPECT_THAT([&] { notYetWalked.begin(); }, ThrowsMessage<ArgumentError>("delta <= 0"));
+    for (int walk = 0; walk < 2; ++walk) {
+      EXPECT_THAT([&] { notYetWalked.begin(); }, ThrowsMessage<ArgumentError>("delta <= 0"));
+    }
     EXPECT_THROW(sequence(0, 1, NAN).ToVector(), ArgumentError);
     EXPECT_THROW(sequence(1e9f, 2e9f, 1).ToVector(), ArgumentError);
   }

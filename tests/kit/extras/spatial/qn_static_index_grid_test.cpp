@@ -2,10 +2,12 @@
 
 #include "engine/render/gizmos.h"
 #include "tests/support/vectors.h"
+#include "tests/support/walks.h"
 
 namespace pomvel {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::Optional;
 
@@ -30,7 +32,7 @@ const Block kUnitBlock(Vec3(0), Vec3(1));
 
 TEST(QNStaticIndexGrid, SamplesASolidAtTheCentresOfCells) {
   const QNStaticIndexGrid grid(1, 4);
-  EXPECT_THAT(grid.RasterObject(Block({-1, 0, -1}, {1, 1, 1})).ToVector(), ElementsAre(5, 9, 6, 10));
+  EXPECT_THAT(TwoWalks(grid.RasterObject(Block({-1, 0, -1}, {1, 1, 1}))), Each(ElementsAre(5, 9, 6, 10)));
   EXPECT_THAT(grid.RasterObject(Block({1, 7, 0}, {3, 8, 1})).ToVector(), ElementsAre(11, -1));
   EXPECT_EQ(grid.RasterObject(Block(Vec3(-1e30f), Vec3(1e30f))).ToVector().size(), 16);
   EXPECT_EQ(QNStaticIndexGrid(0.1f, 70).RasterObject(Block(Vec3(-3), Vec3(3))).ToVector().size(), 60 * 60);

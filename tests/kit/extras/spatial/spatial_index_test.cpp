@@ -7,10 +7,12 @@
 #include "kit/extras/spatial/qn_spatial_index_grid.h"
 #include "kit/extras/spatial/qn_spatial_index_hash.h"
 #include "tests/support/vectors.h"
+#include "tests/support/walks.h"
 
 namespace pomvel {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -64,9 +66,11 @@ TEST(QNSpatialIndexGrid, FilesByCentreAndLooksOutsideOnlyWhenItReachesThere) {
 
 TEST(QNSpatialIndexHash, NamesEveryCellThatABoxTouches) {
   using Hash = QNSpatialIndexHash;
-  EXPECT_THAT(Hash::EnumHashsOfBounds(Bounds::FromCorners({-1, 0, 0}, {1, 0.5f, 1})).ToVector(),
-              ElementsAre(0x8F4C8DE0, 0x4AB0F7B7, 0x24AE7D4E, 0x8F4C8DE1, 0x4AB0F7B6, 0x24AE7D4F));
-  EXPECT_EQ(Hash::EnumCellXYZOfBounds({Vec3(0.5f), Vec3(0.5f)}).ToVector().at(2), QNTuple(0, 1, 0));
+  EXPECT_THAT(TwoWalks(Hash::EnumHashsOfBounds(Bounds::FromCorners({-1, 0, 0}, {1, 0.5f, 1}))),
+              Each(ElementsAre(0x8F4C8DE0, 0x4AB0F7B7, 0x24AE7D4E, 0x8F4C8DE1, 0x4AB0F7B6, 0x24AE7D4F)));
+  for (const auto& cells : TwoWalks(Hash::EnumCellXYZOfBounds({Vec3(0.5f), Vec3(0.5f)}))) {
+    EXPECT_EQ(cells.at(2), QNTuple(0, 1, 0));
+  }
   EXPECT_EQ(Hash::ExtendBountToCells({Vec3(0.5f), Vec3(0.5f)}), (Bounds{Vec3(1), Vec3(1)}));
 
   Hash index;

@@ -112,5 +112,21 @@ TEST(ValueObserving, TellsLiveObserversOfChangesOnly) {
   EXPECT_EQ(notes, "-1!2-");
 }
 
+TEST(ValueObserving, TellsTheLiveAmongGivenObserversAndSaysWhetherItSkippedOne) {
+  const Engine engine;
+  SceneObject& gone = SceneObject::Create();
+  KVO::ValueObserving<int> value;
+  value.set(7);
+  std::string notes;
+  const auto note = [&](char letter) { return [&notes, letter](int now) { notes += letter + std::to_string(now); }; };
+  const KVO::ValueObserving<int>::ScopedAction observers[] = {
+      {note('a')}, {note('b'), true, gone}, {note('c'), true, SceneObject::Create()}};
+  gone.DestroyNow();
+  EXPECT_TRUE(value.NotifyObserversAndCheckForCleanup(observers));
+  EXPECT_EQ(notes, "a7c7");
+  EXPECT_FALSE(value.NotifyObserversAndCheckForCleanup(std::span(observers).last(1)));
+  EXPECT_EQ(notes, "a7c7c7");
+}
+
 }  // namespace
 }  // namespace pomvel
