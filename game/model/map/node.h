@@ -61,6 +61,9 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
   double LastProduceTimeStop = 0;
   /// What the running batch will yield.
   double ProduceTmpStorage = 0;
+  /// False for a node that a save holds and the map no longer does: it stands nowhere, so it is neither seen nor
+  /// tapped, though it goes on working and is saved.
+  bool IsOnMap = true;
 
   Template InWorldUITemplateRefinery;
   Template InWorldUITemplateProduction;
@@ -120,6 +123,7 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
   bool ShowsStationAmounts() const;
 
   void OnFrame() override;
+  bool IsInSight() const override { return IsOnMap && UpgradeAndLockable::IsInSight(); }
 
   // The screen half.
 

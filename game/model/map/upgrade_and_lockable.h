@@ -93,7 +93,8 @@ class UpgradeAndLockable : public SimulationObject,
   void TogglePremiumUpgrade() { PremiumUpgradeActive = !PremiumUpgradeActive; }
 
   bool CheckIsLocked() const override { return IsLocked; }
-  Ref<SceneObject> GetMarker() const override { return Marker; }
+  /// None while it is out of sight, so that the era button does not lead there.
+  Ref<SceneObject> GetMarker() const override { return IsInSight() ? Marker : nullptr; }
 
   static Amounts& ExtendByNormalResourceIds(Amounts& resMap, const std::vector<std::string>& zeroRes) {
     return ListAlso(resMap, zeroRes);
