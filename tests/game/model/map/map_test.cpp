@@ -195,6 +195,31 @@ TEST_F(LevelMap, ASavedNodeThatIsNotOnTheMapStaysOutOfTheWay) {
   for (const Ref<Node>& each : Scene::Current().FindAll<Node>()) EXPECT_TRUE(each->IsOnMap) << each->Name;
 }
 
+TEST_F(LevelMap, ASavedAreaThatIsNotOnTheMapStaysOutOfTheWay) {
+  const std::string record = area().Serialize();
+  map.data.Areas.clear();
+  Respawn();
+  Context().MapManager->PersistFactoryArea({"area2", "Area", "area2", record});
+  Area& lost = area();
+  lost.FinishDeserialization();
+  Produced().Set("egg", 20);
+  Purse().Set("coin", 500);
+  game->Look(Vec2(0));
+  PlayFor(1);
+  std::vector<std::string> saved;
+  MapManager::PersistVisitor<Area>([&](auto& each) { saved.push_back(each.Serialize()); });
+  EXPECT_THAT(saved, ElementsAre(record));
+
+  // Its rectangle has no breadth and covers nothing, not even the station at the world's origin. Its badge does not
+  // show, and the era button does not lead there.
+  EXPECT_FALSE(node("station1").IsHidden);
+  EXPECT_FALSE(lost.Contains(Vec2(0)));
+  EXPECT_FALSE(lost.InWorldUI);
+  EXPECT_FALSE(game->Shows("badge_area"));
+  ASSERT_TRUE(lost.CanUnlock(false));
+  EXPECT_FALSE(EraButtonShows());
+}
+
 TEST_F(LevelMap, AnAreaOpensForItsRequirementsAndItsPriceAndStaysOpen) {
   EXPECT_TRUE(node("dairy").IsHidden && line("line_dairy").IsHidden);
   EXPECT_FALSE(node("farm").IsHidden);
