@@ -61,8 +61,7 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
   double LastProduceTimeStop = 0;
   /// What the running batch will yield.
   double ProduceTmpStorage = 0;
-  /// False for a node that a save holds and the map no longer does: it stands nowhere, so it is neither seen nor
-  /// tapped, though it goes on working and is saved.
+  /// False for a node that a save holds and the map no longer does.
   bool IsOnMap = true;
 
   Template InWorldUITemplateRefinery;
@@ -123,7 +122,7 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
   bool ShowsStationAmounts() const;
 
   void OnFrame() override;
-  bool IsInSight() const override { return IsOnMap && UpgradeAndLockable::IsInSight(); }
+  bool HasPlaceOnMap() const override { return IsOnMap; }
 
   // The screen half.
 
