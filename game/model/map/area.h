@@ -70,7 +70,9 @@ class Area final : public QNListedBehaviour<Area>,
   void DoUnlock();
 
   /// Edges count as inside, and depth does not count.
-  bool Contains(Vec2 point) const { return Bounds.Contains(Vec3(point, Bounds.center.z)); }
+  bool Contains(Vec2 point) const { return HasPlace() && Bounds.Contains(Vec3(point, Bounds.center.z)); }
+  /// Whether the player can see it on the map, and tap it: while its clouds are there to see.
+  bool IsInSight() const { return Visible && HasPlace(); }
   void HideObjectsBelow(std::span<const Ref<UpgradeAndLockable>> buildings) { SetHiddenBelow(buildings, true); }
   void ShowObjectsBelow(std::span<const Ref<UpgradeAndLockable>> buildings) { SetHiddenBelow(buildings, false); }
   /// Takes away the clouds and the badge, and stops listening for taps.
@@ -100,6 +102,8 @@ class Area final : public QNListedBehaviour<Area>,
   void OnPopupUIEvent(std::string_view command, bool firstRun) override;
 
  private:
+  /// An area that a save holds and the map no longer does has a rectangle of no breadth, which covers nothing.
+  bool HasPlace() const { return Bounds.extents.x > 0 && Bounds.extents.y > 0; }
   void SetHiddenBelow(std::span<const Ref<UpgradeAndLockable>> buildings, bool isHidden);
   const Amounts& Price(const Formulas& costs);
   void FitToBounds();

@@ -155,6 +155,7 @@ void MapManager::PersistFactoryNode(const Persist::DataObject& dataObject) {
   LevelConfig::Node& config = Level().nodes.at(dataObject.config);
   Node& node = Take<Node>(NodeTemplate, Vec3(0));
   node.Init(dataObject.config, config);
+  node.IsOnMap = false;  // It stands at the origin for want of a place, and a building of the map may stand there.
   RestoreAndActivate(node, dataObject);
 }
 

@@ -29,6 +29,7 @@ void Node::Init(std::string name, LevelConfig::Node& nodeConfig) {
   Object().SetName("node_" + name);
   Name = std::move(name);
 
+  IsOnMap = true;
   CurrentMode = NodeMode::STORE;
   ProduceTmpStorage = LastProduceTimeStart = LastProduceTimeStop = 0;
   for (const auto& [id, amount] : nodeConfig.initialStorage) Storage.Set(id, amount);

@@ -61,6 +61,8 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
   double LastProduceTimeStop = 0;
   /// What the running batch will yield.
   double ProduceTmpStorage = 0;
+  /// False for a node that a save holds and the map no longer does.
+  bool IsOnMap = true;
 
   Template InWorldUITemplateRefinery;
   Template InWorldUITemplateProduction;
@@ -120,6 +122,7 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
   bool ShowsStationAmounts() const;
 
   void OnFrame() override;
+  bool HasPlaceOnMap() const override { return IsOnMap; }
 
   // The screen half.
 

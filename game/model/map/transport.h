@@ -91,8 +91,8 @@ class Transport final : public UpgradeAndLockable, public UIPopupDataSource {
   bool IsAnyConnectedNodeLocked() const { return (To && To->IsLocked) || (From && From->IsLocked); }
   /// Whether anything in the level could use stored goods. Once true, it stays true.
   bool IsPlaceInWarehouseAllowed();
-  /// A line restored from a save that the map no longer holds has no track, and so no place to be seen.
-  bool IsInSight() const override { return !IsHidden && !Points.empty(); }
+  /// A line restored from a save that the map no longer holds has no track.
+  bool HasPlaceOnMap() const override { return !Points.empty(); }
 
   /// Throws `NotImplementedError` when the line's era has none.
   const DynamicNumber& GetStorageCapacity() const;

@@ -93,7 +93,8 @@ class UpgradeAndLockable : public SimulationObject,
   void TogglePremiumUpgrade() { PremiumUpgradeActive = !PremiumUpgradeActive; }
 
   bool CheckIsLocked() const override { return IsLocked; }
-  Ref<SceneObject> GetMarker() const override { return Marker; }
+  /// None while it has no place on the map, so that the era button does not lead there.
+  Ref<SceneObject> GetMarker() const override { return HasPlaceOnMap() ? Marker : nullptr; }
 
   static Amounts& ExtendByNormalResourceIds(Amounts& resMap, const std::vector<std::string>& zeroRes) {
     return ListAlso(resMap, zeroRes);
@@ -164,8 +165,10 @@ class UpgradeAndLockable : public SimulationObject,
   /// An empty name plays nothing.
   static void PlaySound(const std::string& name);
 
+  /// False for what a save holds and the map no longer does: it stands nowhere, though it goes on working and is saved.
+  virtual bool HasPlaceOnMap() const { return true; }
   /// Whether the player can see it on the map, and tap it.
-  virtual bool IsInSight() const { return !IsHidden; }
+  bool IsInSight() const { return !IsHidden && HasPlaceOnMap(); }
   /// Whether it has a rate to speak of.
   bool IsOpen() const { return config && initialized && !IsHidden && !IsLocked; }
   /// The marker, or else the building's own object.

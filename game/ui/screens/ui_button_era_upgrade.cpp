@@ -22,7 +22,7 @@ void UIButtonEraUpgrade::Init() {
 void UIButtonEraUpgrade::UpdateJumpToPosition() {
   _jumpToEntries.clear();
   for (Area& area : Area::Instances()) {
-    if (area.CanUnlock(false)) AddTarget(area.Marker, area.GetUnlockCost());
+    if (area.IsInSight() && area.CanUnlock(false)) AddTarget(area.Marker, area.GetUnlockCost());
   }
   for (SimulationObject& object : SimulationObject::Instances()) {
     if (object.CanEraUpgrade()) AddTarget(object.GetMarker(), object.GetEraUpgradeCosts());

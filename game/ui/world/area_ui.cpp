@@ -71,7 +71,7 @@ void Area::DespawnInWorldUI() {
 
 void Area::ResetInWorldUI() {
   DespawnInWorldUI();
-  if (!InWorldUITemplate || !Visible || !Object().IsActiveInHierarchy()) return;
+  if (!InWorldUITemplate || !IsInSight() || !Object().IsActiveInHierarchy()) return;
   InWorldUI = UIInWorld::Instance()->Spawn(Marker ? Marker : Object(), InWorldUITemplate);
   InWorldUIRoot = InWorldUI->FindInChildren<UIRoot>(Search::kIncludingInactive);
   RefreshInWorldUI();

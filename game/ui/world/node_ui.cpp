@@ -118,6 +118,7 @@ void Node::QueueSpawnNumber(double amount, std::string resourceId) {
 }
 
 void Node::SpawnNumber(double amount, const std::string& resourceId) {
+  if (!HasPlaceOnMap()) return;
   constexpr std::string_view kTemplateName = "UIObjFloatingNumber";
   const Template look = Global::Instance()->Templates->Get(kTemplateName);
   if (!look) return QNLog::Warn("unknown floating number template", kTemplateName);

@@ -4,6 +4,7 @@
 #include "game/model/map/map_manager.h"
 #include "game/model/map/train_visual.h"
 #include "game/model/progress/achievements.h"
+#include "game/ui/screens/ui_button_era_upgrade.h"
 #include "tests/game/model/small_level.h"
 
 namespace pomvel::game {
@@ -28,6 +29,18 @@ class LevelMap : public SmallLevel {
     }
     MapManager::PersistVisitor<UpgradeAndLockable>([&](auto& building) { records.push_back(building.GetPersistId()); });
     return records;
+  }
+
+  /// Opens the second era, and gives what a building's step into it takes.
+  static void AffordTheSecondEra() {
+    Context().Achievements->SetCurrentEraLevel(2);
+    Produced().Set("egg", 10);
+    Purse().Set("coin", 200);
+  }
+  /// Whether it would lead anywhere.
+  static bool EraButtonShows() {
+    Context().UIButtonEraUpgrade->UpdateJumpToPosition();
+    return Context().UIButtonEraUpgrade->Visible();
   }
 
   MapLoader map;
@@ -138,6 +151,73 @@ TEST_F(LevelMap, ASavedLineThatIsNotOnTheMapStaysOutOfTheWay) {
   game->TapWorld(where);
   PlayFor(1);
   EXPECT_FALSE(IsShowing(Context().UIPopupTransport));
+
+  // Nor does the era button lead there; the farm is locked, so that nothing else could go on to the next era.
+  node("farm").IsLocked = true;
+  AffordTheSecondEra();
+  ASSERT_TRUE(lost.CanEraUpgrade());
+  EXPECT_FALSE(EraButtonShows());
+}
+
+TEST_F(LevelMap, ASavedNodeThatIsNotOnTheMapStaysOutOfTheWay) {
+  // Station1 stands at the world's origin, where the lost farm is put. Without lines, nothing else can be upgraded.
+  const std::string record = node("farm").Serialize();
+  std::erase_if(map.data.Nodes, [](const Map::MapObject& entry) { return entry.Name == "farm"; });
+  map.data.Transports.clear();
+  Respawn();
+  Context().MapManager->PersistFactoryNode({"farm", "Node", "farm", record});
+  Node& lost = node("farm");
+  lost.FinishDeserialization();
+  game->Look(Vec2(0));
+  bool hasShownANumber = false;
+  for (int step = 0; step < 50; ++step) {
+    PlayFor(0.5);
+    hasShownANumber = hasShownANumber || game->Shows("UIObjFloatingNumber/number");
+  }
+  // It goes on working, and is saved with what it made.
+  EXPECT_EQ(lost.OutputStorage(), 20);
+  EXPECT_THAT(BuildingRecords(), testing::Contains("farm"));
+
+  // Neither its badge nor its numbers show, a tap where it lies opens nothing, and the era button does not lead there.
+  EXPECT_FALSE(lost.InWorldUI);
+  EXPECT_FALSE(hasShownANumber);
+  game->TapWorld(Vec2(0));
+  PlayFor(1);
+  EXPECT_FALSE(IsShowing(Context().UIPopupProduction));
+  AffordTheSecondEra();
+  ASSERT_TRUE(lost.CanEraUpgrade());
+  EXPECT_FALSE(EraButtonShows());
+
+  // Taken back, the object may stand for a node of the map, and is seen as one.
+  MapManager::PersistDeposit<Node>();
+  map.Load("level0");
+  Respawn();
+  for (const Ref<Node>& each : Scene::Current().FindAll<Node>()) EXPECT_TRUE(each->IsOnMap) << each->Name;
+}
+
+TEST_F(LevelMap, ASavedAreaThatIsNotOnTheMapStaysOutOfTheWay) {
+  const std::string record = area().Serialize();
+  map.data.Areas.clear();
+  Respawn();
+  Context().MapManager->PersistFactoryArea({"area2", "Area", "area2", record});
+  Area& lost = area();
+  lost.FinishDeserialization();
+  Produced().Set("egg", 20);
+  Purse().Set("coin", 500);
+  game->Look(Vec2(0));
+  PlayFor(1);
+  std::vector<std::string> saved;
+  MapManager::PersistVisitor<Area>([&](auto& each) { saved.push_back(each.Serialize()); });
+  EXPECT_THAT(saved, ElementsAre(record));
+
+  // Its rectangle has no breadth and covers nothing, not even the station at the world's origin. Its badge does not
+  // show, and the era button does not lead there.
+  EXPECT_FALSE(node("station1").IsHidden);
+  EXPECT_FALSE(lost.Contains(Vec2(0)));
+  EXPECT_FALSE(lost.InWorldUI);
+  EXPECT_FALSE(game->Shows("badge_area"));
+  ASSERT_TRUE(lost.CanUnlock(false));
+  EXPECT_FALSE(EraButtonShows());
 }
 
 TEST_F(LevelMap, AnAreaOpensForItsRequirementsAndItsPriceAndStaysOpen) {
