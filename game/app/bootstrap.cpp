@@ -1,5 +1,6 @@
 #include "game/app/bootstrap.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,10 +24,14 @@
 namespace pomvel::game {
 namespace {
 
+constexpr std::string_view kYamlEndless[] = {".inf", ".Inf", ".INF", ".nan", ".NaN", ".NAN"};
+
 /// Infinity, NaN, and numbers that no double holds: as constants they would wreck every sum they enter, and as formulas
 /// they would give no number.
 bool SpellsNoFiniteNumber(std::string_view scalar) {
   scalar = Trim(scalar);
+  const std::string_view unsignedPart = scalar.substr(scalar.starts_with('+') || scalar.starts_with('-') ? 1 : 0);
+  if (std::ranges::find(kYamlEndless, unsignedPart) != std::end(kYamlEndless)) return true;
   if (scalar.starts_with('+')) scalar.remove_prefix(1);
   double number = 0;
   const char* const end = scalar.data() + scalar.size();

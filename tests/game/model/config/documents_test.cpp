@@ -79,6 +79,9 @@ TEST_F(Documents, RefuseNegativeAmountsAndEndlessNumbersWithFileLineAndField) {
        "nodes.farm.produceTime", kEndless},
       {kLevel, "produceTime: 10 / speedBoost / nodeProductionSpeedBonusRel", "produceTime: ' +nan '",
        "nodes.farm.produceTime", kEndless},
+      {kLevel, "globalSellMultiplier: coinBoost", "globalSellMultiplier: -.Inf", "globalSellMultiplier", kEndless},
+      {kLevel, "upgradeAndLockablePremiumUpgradeCost: 4", "upgradeAndLockablePremiumUpgradeCost: .nan",
+       "upgradeAndLockablePremiumUpgradeCost", kEndless},
       {kLevel, "timewarpFastForwardDuration: 600 * timeWarpBonusDurationRel + timeWarpBonusDurationAbs",
        "timewarpFastForwardDuration: 1e999", "timewarpFastForwardDuration", kEndless},
       // Where a number below 0 has a meaning, or is no amount, it stays; a formula is left to the storages.
