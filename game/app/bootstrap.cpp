@@ -1,6 +1,11 @@
 #include "game/app/bootstrap.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/scene/engine.h"
 #include "game/app/app.h"
@@ -17,6 +22,24 @@
 #include "services/config/config_binder.h"
 
 namespace pomvel::game {
+namespace {
+
+constexpr std::string_view kYamlEndless[] = {".inf", ".Inf", ".INF", ".nan", ".NaN", ".NAN"};
+
+/// Infinity, NaN, and numbers that no double holds: as constants they would wreck every sum they enter, and as formulas
+/// they would give no number.
+bool SpellsNoFiniteNumber(std::string_view scalar) {
+  scalar = Trim(scalar);
+  const std::string_view unsignedPart = scalar.substr(scalar.starts_with('+') || scalar.starts_with('-') ? 1 : 0);
+  if (std::ranges::find(kYamlEndless, unsignedPart) != std::end(kYamlEndless)) return true;
+  if (scalar.starts_with('+')) scalar.remove_prefix(1);
+  double number = 0;
+  const char* const end = scalar.data() + scalar.size();
+  const auto [stop, error] = std::from_chars(scalar.data(), end, number);
+  return !scalar.empty() && stop == end && (error == std::errc::result_out_of_range || !std::isfinite(number));
+}
+
+}  // namespace
 
 void Bootstrap::SetupConfig(std::function<void()> finished) {
   Physics3D::SetQueriesHitTriggers(true);
@@ -36,7 +59,9 @@ void Bootstrap::SetupConfig(std::function<void()> finished) {
 }
 
 void Bootstrap::FromDynamicNumber(DynamicNumber& number, const DocumentValue& node) {
-  number.Read(node.Scalar(), node.Where());
+  const std::string& scalar = node.Scalar();
+  if (SpellsNoFiniteNumber(scalar)) node.Fail(Format("expected a finite number or a formula, found '{0}'", scalar));
+  number.Read(scalar, node.Where());
 }
 
 // A burst of changed files is announced once, a second after the last.

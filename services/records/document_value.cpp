@@ -88,6 +88,16 @@ void DocumentValue::ReadCustom(const std::type_info& type, void* target) const {
   readers_->readers_.at(type)(target, *this);
 }
 
+void DocumentValue::RefuseNumbersBelowZero() const {
+  const Kind kind = place_.node->kind;
+  if (kind == Kind::kMap || kind == Kind::kList) {
+    for (std::size_t i = 0; i < place_.node->children.size(); ++i) (*this)[i].RefuseNumbersBelowZero();
+  } else if (kind != Kind::kNull) {
+    const std::optional<double> number = ParseNumber<double>(place_.node->text);
+    if (number && *number < 0) FailExpecting("a number of 0 or more");
+  }
+}
+
 std::string DocumentValue::Where() const {
   return fmt::format("{}:{}{}{}", document_.name, place_.line, parent_ ? ": " : "", Path());
 }

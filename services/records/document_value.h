@@ -54,6 +54,8 @@ class DocumentValue {
   /// The index of an enumeration's member: given by name in YAML, by number in JSON.
   std::size_t Choice(std::span<const std::string_view> names) const;
   void ReadCustom(const std::type_info& type, void* target) const;
+  /// Fails at the first number below 0 in the value, in its entries and items too. Texts that spell no number pass.
+  void RefuseNumbersBelowZero() const;
 
   /// The number of a list's items or a map's entries. Null has none.
   std::size_t ListSize() const { return SizeAs(Document::Kind::kList, "a list"); }

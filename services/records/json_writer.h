@@ -53,6 +53,7 @@ class JsonWriter {
     text_ += ':';
     Write(value);
   }
+  void operator()(std::string_view name, const auto& value, NotNegative) { (*this)(name, value); }
 
   std::string Finish() && { return std::move(text_); }
 

@@ -28,6 +28,10 @@ class FieldReader {
     hasRead_ = true;
     ReadValue(entry_, field);
   }
+  void operator()(std::string_view name, auto& field, NotNegative) {
+    if (name == entry_.Key()) entry_.RefuseNumbersBelowZero();
+    (*this)(name, field);
+  }
 
   bool HasRead() const { return hasRead_; }
 

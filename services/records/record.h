@@ -16,17 +16,23 @@
 //       void Fields(auto& field) {
 //         Vehicle::Fields(field);
 //         field("cargo", cargo);
-//         field("capacity", capacity);
+//         field("capacity", capacity, kNotNegative);
 //       }
 //     };
 //
 // A field is a text, number, bool, enumeration, vector, `Bounds` or record, or a `std::optional`, smart pointer,
-// `std::vector` or text-keyed map of those. Declaring a record takes no include.
+// `std::vector` or text-keyed map of those. Declaring a record takes no include, unless it marks a field.
 
 namespace pomvel {
 
+/// Marks a field whose numbers, in all its entries, can't be meant below 0: an amount, a price or a reward. A
+/// document that gives one less is refused; writing takes no notice.
+struct NotNegative {};
+inline constexpr NotNegative kNotNegative;
+
 struct AnyFieldVisitor {
   void operator()(std::string_view, auto&) {}
+  void operator()(std::string_view, auto&, NotNegative) {}
 };
 
 template <class T>

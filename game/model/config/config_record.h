@@ -5,6 +5,7 @@
 #include "engine/base/ref.h"
 #include "game/model/config/amounts.h"
 #include "game/model/config/named_registers.h"
+#include "services/records/record.h"
 
 namespace pomvel::game {
 

@@ -49,7 +49,7 @@ struct GlobalConfig {
     void Fields(auto& field) {
       field("productType", productType);
       field("visibleInShop", visibleInShop);
-      field("rewardCurrency", rewardCurrency);
+      field("rewardCurrency", rewardCurrency, kNotNegative);
       field("bonusPercentage", bonusPercentage);
       field("mostPopular", mostPopular);
     }
@@ -61,7 +61,7 @@ struct GlobalConfig {
 
     void Fields(auto& field) {
       field("forwardDuration", forwardDuration);
-      field("premiumCost", premiumCost);
+      field("premiumCost", premiumCost, kNotNegative);
     }
   };
 
@@ -89,7 +89,7 @@ struct GlobalConfig {
       field("assetIconSmall", assetIconSmall);
       field("autoConvertInto", autoConvertInto);
       field("assetIconXL", assetIconXL);
-      field("autoConvertFactor", autoConvertFactor);
+      field("autoConvertFactor", autoConvertFactor, kNotNegative);
       field("autoConvertAlways", autoConvertAlways);
       field("autoConvertIntoMeta", autoConvertIntoMeta);
       field("order", order);
@@ -152,14 +152,14 @@ struct GlobalConfig {
     field("notifications", notifications);
     field("paymentProducts", paymentProducts);
     field("premiumShopAdPlacementId", premiumShopAdPlacementId);
-    field("premiumShopAdPremiumReward", premiumShopAdPremiumReward);
+    field("premiumShopAdPremiumReward", premiumShopAdPremiumReward, kNotNegative);
     field("premiumShopAdPremiumInterval", premiumShopAdPremiumInterval);
     field("premiumResource", premiumResource);
     field("feedbackDialogDelay", feedbackDialogDelay);
     field("feedbackConditions", feedbackConditions);
     field("feedbackEmail", feedbackEmail);
     field("timewarpPlacementId", timewarpPlacementId);
-    field("timewarpPremiumCost", timewarpPremiumCost);
+    field("timewarpPremiumCost", timewarpPremiumCost, kNotNegative);
     field("fastForwardPackages", fastForwardPackages);
     field("resources", resources);
     field("defaultTutorialType", defaultTutorialType);

@@ -21,7 +21,7 @@ struct QuestConfig : ConfigRecord {
   std::string description;
 
   void Fields(auto& field) {
-    field("rewardCurrency", rewardCurrency);
+    field("rewardCurrency", rewardCurrency, kNotNegative);
     field("solveAction", solveAction);
     field("solveIdentifier", solveIdentifier);
     field("solveValue", solveValue);
@@ -39,8 +39,8 @@ struct AchievementConfig : RecordWithVariables {
   std::string popupTitleSub;
 
   void Fields(auto& field) {
-    field("reward", reward);
-    field("autoReward", autoReward);
+    field("reward", reward, kNotNegative);
+    field("autoReward", autoReward, kNotNegative);
     field("title", title);
     field("description", description);
     field("resourceId", resourceId);
@@ -78,7 +78,7 @@ struct TechTreeEntryConfig : ConfigRecord {
     field("parent_id", parent_id);
     field("parent_level_req", parent_level_req);
     field("ui_position", ui_position);
-    field("upgradeCost", upgradeCost);
+    field("upgradeCost", upgradeCost, kNotNegative);
     field("bonus_type", bonus_type);
     field("bonus_icon", bonus_icon);
     field("bonus_target_icon", bonus_target_icon);
@@ -120,7 +120,7 @@ struct BoosterConfig : ConfigRecord {
   std::string name;
   std::string variable;                     ///< The register through which it acts.
   mutable std::optional<int> idx_variable;  ///< That register's index, once looked up.
-  double variable_on = 0;
+  double variable_on = 0;                   ///< Boosters multiply speeds and earnings, so neither value is below 0.
   double variable_off = 0;
   Formulas cost;
   double duration = 0;
@@ -140,9 +140,9 @@ struct BoosterConfig : ConfigRecord {
   void Fields(auto& field) {
     field("name", name);
     field("variable", variable);
-    field("variable_on", variable_on);
-    field("variable_off", variable_off);
-    field("cost", cost);
+    field("variable_on", variable_on, kNotNegative);
+    field("variable_off", variable_off, kNotNegative);
+    field("cost", cost, kNotNegative);
     field("duration", duration);
     field("initialDuration", initialDuration);
     field("limitType", limitType);
@@ -155,7 +155,7 @@ struct BoosterConfig : ConfigRecord {
     field("trackingActivate", trackingActivate);
     field("trackingExtend", trackingExtend);
     field("adPlacementId", adPlacementId);
-    field("premiumCost", premiumCost);
+    field("premiumCost", premiumCost, kNotNegative);
   }
 };
 
@@ -170,7 +170,7 @@ struct AreaConfig : RecordWithVariables {
   std::string trackingUnlock = "unlockArea";
 
   void Fields(auto& field) {
-    field("unlockCosts", unlockCosts);
+    field("unlockCosts", unlockCosts, kNotNegative);
     field("text", text);
     field("previewSprite", previewSprite);
     field("era", era);

@@ -36,7 +36,7 @@ double StorageData::Inc(double gameTime, std::string_view resourceId, double amo
   if (*IsPrinting && amount != 0) QNLog::Print("inc", resourceId, held, "+", amount, "=", held + amount);
   ++version_;
   constexpr double kLargest = std::numeric_limits<double>::max();  // Nothing could ever be taken from infinity.
-  return held = std::clamp(held + amount, -kLargest, kLargest);
+  return held = std::clamp(held + amount, isTally_ ? -kLargest : 0.0, kLargest);
 }
 
 void StorageData::Inc(double gameTime, const Amounts& resources, double multiplier) {
@@ -77,6 +77,7 @@ StorageData StorageData::CloneAmounts() const {
   StorageData clone(ZeroRes);
   clone.Restore(_resourceIdAmountMap);
   clone.SetStorageVersion(1);
+  clone.isTally_ = true;
   return clone;
 }
 

@@ -30,8 +30,9 @@ class IStorage {
   ~IStorage() = default;
 };
 
-/// Amounts by resource id, in the order they were first written. Nothing is clamped: whoever pays asks `HasAtLeast`
-/// first, and then adds a negative amount.
+/// Amounts by resource id, in the order they were first written. Whoever pays asks `HasAtLeast` first, and then adds a
+/// negative amount. An amount stays finite, and never goes below 0: no price, reward or formula of a document can
+/// put a stock into debt, nor can the rounding of `HasAtLeast`.
 class StorageData final : public IStorage, public Referable {
  public:
   /// Whether increments are traced.
@@ -68,7 +69,7 @@ class StorageData final : public IStorage, public Referable {
 
   const Amounts& GetAll() const { return _resourceIdAmountMap; }
   Generator<QNTuple<std::string, double>> EnumAll() const;
-  /// The same amounts, without their history.
+  /// The same amounts, without their history, as a tally: it serves to work out changes, so it may go below 0.
   StorageData CloneAmounts() const;
 
   void CheckStats(double currentTime) { _stats.CheckBin(currentTime); }
@@ -84,6 +85,7 @@ class StorageData final : public IStorage, public Referable {
   StorageStatistics _stats;
   unsigned version_ = 0;  // May wrap round.
   int resets_ = 0;
+  bool isTally_ = false;
 };
 
 /// Adds a 0 for each id of `zeroRes` that `resMap` lacks.

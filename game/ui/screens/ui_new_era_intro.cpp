@@ -1,6 +1,7 @@
 #include "game/ui/screens/ui_new_era_intro.h"
 
 #include <cmath>
+#include <limits>
 
 #include "game/app/global.h"
 #include "game/app/translation/tr.h"
@@ -46,7 +47,10 @@ void UINewEraIntro::ShowResources(const LevelConfig::Era& era) {
   int count = 0;
   for (const std::string& id : era.resources) {
     const GlobalConfig::Resource& resource = WFConfig::Instance().Global.resources.at(id);
-    const double value = std::nearbyint(static_cast<float>(Global::Instance()->Resources->GetAutoConvertFactor(id)));
+    const double factor = Global::Instance()->Resources->GetAutoConvertFactor(id);
+    // In single precision, as far as that reaches.
+    const bool isNarrow = std::abs(factor) <= std::numeric_limits<float>::max();
+    const double value = std::nearbyint(isNarrow ? static_cast<float>(factor) : factor);
     ++count;
     _uiRoot->UISetSprite(Numbered("new_res_image", count), resource.assetIconXL);
     _uiRoot->UISetText(Numbered("new_res_name", count), TR::_(resource.text));

@@ -20,8 +20,11 @@ void Place(ui::RectTransform& rect, Vec2 position) {
   rect.SetAnchoredPosition(position);
 }
 
+/// To hundredths, which a number this large has none of, nor could be scaled to without overflowing.
 double ShownBonus(const TechTreeRow& tech) {
-  return std::nearbyint((tech.BonusValueAbs > 0 ? tech.BonusValueAbs : tech.BonusValueRel) * 100) / 100;
+  constexpr double kAlwaysWhole = 1e15;
+  const double bonus = tech.BonusValueAbs > 0 ? tech.BonusValueAbs : tech.BonusValueRel;
+  return std::abs(bonus) < kAlwaysWhole ? std::nearbyint(bonus * 100) / 100 : bonus;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/base/shapes.h"
 #include "services/records/document.h"
+#include "services/records/record.h"
 
 namespace pomvel::sample {
 
@@ -40,7 +41,7 @@ struct Crate : Thing {
 
   void Fields(auto& field) {
     Thing::Fields(field);
-    field("weight", weight);
+    field("weight", weight, kNotNegative);
     field("tilt", tilt);
     field("isOpen", isOpen);
     field("size", size);
@@ -48,7 +49,7 @@ struct Crate : Thing {
     field("anchor", anchor);
     field("box", box);
     field("things", things);
-    field("byName", byName);
+    field("byName", byName, kNotNegative);
     field("inner", inner);
   }
 };

@@ -33,6 +33,19 @@ TEST_F(Storages, StopAtTheLargestNumberInsteadOfOverflowing) {
   EXPECT_EQ(stock.Get("coin"), std::numeric_limits<double>::max());
 }
 
+TEST_F(Storages, NeverGoBelowZeroButATallyOfChangesDoes) {
+  const std::pair<double, double> cases[] = {{-50, 0}, {-30, 0}, {-1e308, 0}, {-INFINITY, 0}, {-29.5, 0.5}, {NAN, 30}};
+  for (const auto& [amount, left] : cases) {
+    stock.Set("coin", 30);
+    EXPECT_EQ(stock.Inc(0, "coin", amount, false), left) << amount;
+    stock.Inc(0, {{"coin", amount}}, 1);
+    EXPECT_GE(stock.Get("coin"), 0) << amount;
+  }
+  StorageData change = stock.CloneAmounts();
+  change.Inc(0, {{"coin", 50}, {"egg", 2}}, -1);
+  EXPECT_EQ(change.GetAll(), (Amounts{{"coin", -20}, {"egg", -2}}));
+}
+
 TEST_F(Storages, ComparesPricesToFourPlaces) {
   const std::tuple<double, double, bool> cases[] = {
       {9.99995, 10, true}, {9.99994, 10, false}, {0, 0, true}, {NAN, 1, true}, {1e305, 2e305, false}};
@@ -42,15 +55,15 @@ TEST_F(Storages, ComparesPricesToFourPlaces) {
   }
 }
 
-TEST_F(Storages, KeepsOrderAndDebtsAndCountsItsWrites) {
+TEST_F(Storages, KeepsOrderAndCountsItsWrites) {
   stock.Set("coin", 30);
-  EXPECT_EQ(stock.Inc(0, "coin", -50, false), -20);
+  EXPECT_EQ(stock.Inc(0, "coin", -30, false), 0);
   stock.Inc(0, {{"cake", 0}, {"egg", 2}}, 3);
   EXPECT_EQ(stock.FirstNonEmptyResourceId(), "egg");
 
   Amounts content;
   stock.ReadStorageContent(content);
-  EXPECT_EQ(content, (Amounts{{"coin", -20}, {"cake", 0}, {"egg", 6}, {"milk", 0}}));
+  EXPECT_EQ(content, (Amounts{{"coin", 0}, {"cake", 0}, {"egg", 6}, {"milk", 0}}));
   EXPECT_EQ(stock.EnumAll().ToVector().back(), QNTuple(std::string("egg"), 6.0));
   EXPECT_EQ(stock.CloneAmounts().StorageVersion(), 1);
   stock.Clear();

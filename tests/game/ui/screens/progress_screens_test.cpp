@@ -124,6 +124,19 @@ TEST_F(ProgressScreens, TheIntroductionKeepsNothingOfALongerOneAndSurvivesMissin
   EXPECT_FALSE(game->Shows("building_image1"));
 }
 
+TEST_F(ProgressScreens, NumbersTooLargeToRoundShowAsTheyAre) {
+  Edit(kLevel0, "bonus_value_rel: 1 + level / 8", "bonus_value_rel: 1e308");
+  Edit(kGlobal, "variables: {base: 3}", "variables: {base: 1e300}");
+  Begin();
+  Tap("button_tech");
+  Tap("tab_techs");
+  EXPECT_EQ(game->TextOf("techtree_tech_bonus"), "Level 1: ×1E+308");
+
+  Context().UINewEraIntro->Open(2);
+  game->Wait(0.5);
+  EXPECT_EQ(game->TextOf("new_res_value1"), "1E+300 <sprite name=coin>");
+}
+
 TEST_F(ProgressScreens, AnEraUpgradeWaitsForAllThatItAsks) {
   Edit(kLevel0, "{era1: {egg: 10}}", "{era1: {year: 1845}}");
   Begin();
