@@ -4,6 +4,7 @@
 
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
+#include "game/model/config/dynamic_number.h"
 
 namespace pomvel::game {
 
@@ -26,6 +27,17 @@ inline void CheckSavedName(std::string_view saved, std::string_view own) {
 }
 
 inline constexpr SavedRange kSavedLevel{"Level", 0, 100'000};
+/// A saved level is out of range, too, where a number that it feeds is not finite: no play gets that far, and the game
+/// could not go on from there. So the content decides how far a level may go. A number that is not finite at `start`,
+/// the level that play begins at, is the document's fault rather than the save's, and is reported where it is used.
+///
+/// `registers(offset)` gives the register file as it reads `offset` levels above `level`.
+void CheckSavedLevelReach(int level, int start, const DynamicNumber& number, const auto& registers) {
+  if (number.IsFiniteOver(registers(0)) || !number.IsFiniteOver(registers(start - level))) return;
+  throw ArgumentOutOfRangeError(Format("a saved {0} of {1} is out of range: {2} is not finite there", kSavedLevel.field,
+                                       level, number.Context()));
+}
+
 inline constexpr SavedRange kSavedSpeed{"Speed", 0, 1e6};
 /// On a later clock than this, a frame is lost in rounding.
 inline constexpr SavedRange kSavedTime{"CurrentTime", 0, 1e13};

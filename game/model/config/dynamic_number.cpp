@@ -34,15 +34,23 @@ void DynamicNumber::Read(std::string_view scalar, std::string _context) {
   lastVariables = {};  // Or a formula that is read again would count as 0 until the registers next change.
 }
 
+bool DynamicNumber::IsFiniteOver(const NamedRegisters& variables) const {
+  return std::isfinite(function.empty() || variables.IsEqual(lastVariables) ? value : Compute(variables));
+}
+
 double DynamicNumber::Run(const NamedRegisters& variables) const {
   lastVariables.Set(variables);
-  MathEvaluator& evaluator = *mathEvaluator;
-  if (!chunk_) chunk_ = evaluator.Compile(function);
-  evaluator.Set(variables);
-  const double before = std::exchange(value, evaluator.Eval(*chunk_, context));
+  const double before = std::exchange(value, Compute(variables));
   if (!std::isfinite(value) && std::isfinite(before))
     Log::Warning(Format("{0}: '{1}' gives {2}", context, function, value));
   return value;
+}
+
+double DynamicNumber::Compute(const NamedRegisters& variables) const {
+  MathEvaluator& evaluator = *mathEvaluator;
+  if (!chunk_) chunk_ = evaluator.Compile(function);
+  evaluator.Set(variables);
+  return evaluator.Eval(*chunk_, context);
 }
 
 Amounts& DynamicNumber::EvalDict(const Formulas& dict, const NamedRegisters& variables, Amounts& result) {

@@ -32,6 +32,8 @@ class DynamicNumber {
   double Eval(const NamedRegisters& variables) const {
     return function.empty() || variables.IsEqual(lastVariables) ? value : Run(variables);
   }
+  /// Whether it is finite over `variables`. Unlike `Eval` it neither warns nor takes the place of the last result.
+  bool IsFiniteOver(const NamedRegisters& variables) const;
 
   /// Replaces the content of `result`.
   static Amounts& EvalDict(const Formulas& dict, const NamedRegisters& variables, Amounts& result);
@@ -45,6 +47,7 @@ class DynamicNumber {
 
  private:
   double Run(const NamedRegisters& variables) const;
+  double Compute(const NamedRegisters& variables) const;
 
   std::string function;
   mutable double value = 0;

@@ -249,14 +249,21 @@ std::string Node::Serialize() {
   return ToJson(record);
 }
 
+std::vector<const DynamicNumber*> Node::LevelFedNumbers() const {
+  std::vector<const DynamicNumber*> numbers = UpgradeAndLockable::LevelFedNumbers();
+  numbers.insert(numbers.end(), {&Config->storageCapacity, &Config->produceTime});
+  if (const DynamicNumber* amount = Config->produceAmount.TryGet(Era())) numbers.push_back(amount);
+  return numbers;
+}
+
 void Node::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, Name);
   CheckSavedName(record.Name, Name);
-  kSavedLevel.Check(record.Level);
   Restore(record);
   if (EraLevel != Config->initialEraLevel && !levelConfig().eras.contains(Era())) {
     throw KeyNotFoundError("the level has no " + Era());
   }
+  CheckSavedLevel();
   CurrentMode = record.CurrentMode;
   LastProduceTimeStart = record.LastProduceTimeStart;
   LastProduceTimeStop = record.LastProduceTimeStop;

@@ -189,11 +189,18 @@ std::string Transport::Serialize() {
   return ToJson(record);
 }
 
+std::vector<const DynamicNumber*> Transport::LevelFedNumbers() const {
+  std::vector<const DynamicNumber*> numbers = UpgradeAndLockable::LevelFedNumbers();
+  numbers.push_back(&Config->duration);
+  if (const DynamicNumber* capacity = Config->storageCapacity.TryGet(Era())) numbers.push_back(capacity);
+  return numbers;
+}
+
 void Transport::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, Name);
   CheckSavedName(record.Name, Name);
-  kSavedLevel.Check(record.Level);
   Restore(record);
+  CheckSavedLevel();
   LastTransportTimeStart = record.LastTransportTimeStart;
   LastTransportTimeStop = record.LastTransportTimeStop;
   CurrentMode = record.CurrentMode;

@@ -6,6 +6,7 @@
 #include "game/app/app.h"
 #include "game/app/game_event_tracker.h"
 #include "game/app/global.h"
+#include "game/app/save_checks.h"
 #include "game/model/config/by_era.h"
 #include "game/model/economy/game_resources.h"
 #include "game/model/economy/storage.h"
@@ -114,6 +115,24 @@ const Amounts& UpgradeAndLockable::GetEraUpgradeRequirements() const {
 
 const DynamicNumber& UpgradeAndLockable::GetExtraEachNthLevelAmount() const {
   return ByEra(config->extraEachNthLevelAmount, Era());
+}
+
+std::vector<const DynamicNumber*> UpgradeAndLockable::LevelFedNumbers() const {
+  std::vector<const DynamicNumber*> numbers;
+  for (const auto& [resourceId, cost] : config->unlockCosts) numbers.push_back(&cost);
+  if (const Formulas* costs = config->upgradeCosts.TryGet(Era())) {
+    for (const auto& [resourceId, cost] : *costs) numbers.push_back(&cost);
+  }
+  if (const DynamicNumber* extra = config->extraEachNthLevelAmount.TryGet(Era())) numbers.push_back(extra);
+  return numbers;
+}
+
+void UpgradeAndLockable::CheckSavedLevel() {
+  kSavedLevel.Check(Level);
+  for (const DynamicNumber* number : LevelFedNumbers()) {
+    CheckSavedLevelReach(
+        Level, config->initialLevel, *number, [this](int offset) -> auto& { return GetVariables(offset); });
+  }
 }
 
 bool UpgradeAndLockable::Can(const Formulas& costs) {

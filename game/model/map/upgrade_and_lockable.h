@@ -156,6 +156,10 @@ class UpgradeAndLockable : public SimulationObject,
     Level = record.Level;
     EraLevel = record.EraLevel != 0 ? record.EraLevel : config->initialEraLevel;
   }
+  /// The numbers of its configuration that its level feeds, as its era has them.
+  virtual std::vector<const DynamicNumber*> LevelFedNumbers() const;
+  /// Throws, which makes the save unreadable, when the restored level is one that play never gets to.
+  void CheckSavedLevel();
   /// Tells the quests and the tutorial.
   void Report(GameEvent event, double value = 0) const;
   /// How far `time` is on the way from `start` to `stop`, from 0 to 1.

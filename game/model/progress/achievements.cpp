@@ -141,7 +141,22 @@ std::string Achievements::Serialize() {
 void Achievements::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
   AchievementMap = Persist::DictZip(record.AchievementMapKeys, record.AchievementMapValues);
-  for (const auto& [id, achievement] : AchievementMap) kSavedLevel.Check(achievement.level);
+  for (const auto& [id, achievement] : AchievementMap) CheckSavedLevel(id, achievement);
+}
+
+// The goal and the rewards are worked out one level above the times that the achievement was collected.
+void Achievements::CheckSavedLevel(std::string_view achievementId, const AchievementData& data) const {
+  kSavedLevel.Check(data.level);
+  const AchievementConfig* config =
+      WFConfig::Instance().CurrentLevel ? levelConfig().achievements.TryGet(achievementId) : nullptr;
+  if (!config) return;
+  AchievementData probe = data;
+  probe.config = *config;
+  const auto registers = [&](int offset) -> auto& { return GetVariables(probe, 1 + offset); };
+  CheckSavedLevelReach(data.level, 0, config->progressGoal, registers);
+  for (const Formulas* rewards : {&config->reward, &config->autoReward}) {
+    for (const auto& [resourceId, reward] : *rewards) CheckSavedLevelReach(data.level, 0, reward, registers);
+  }
 }
 
 void Achievements::FinishDeserialization() {

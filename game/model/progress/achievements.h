@@ -80,6 +80,8 @@ class Achievements final : public SimulationObject, public Persist::Manager<"Ach
  private:
   void OnProduced(std::string_view resourceId);
   void Pay(const Formulas& reward, const AchievementData& data);
+  /// Throws, which makes the save unreadable, for a level that play never gets to.
+  void CheckSavedLevel(std::string_view achievementId, const AchievementData& data) const;
 
   int idx_level = 0;
   Amounts tmpDict;

@@ -80,7 +80,22 @@ std::string TechTree::Serialize() {
 void TechTree::Deserialize(const std::string& data) {
   const auto record = FromJson<Data>(data, GetPersistId());
   TechMap = Persist::DictZip(record.TechMapKeys, record.TechMapValues);
-  for (const auto& [id, tech] : TechMap) kSavedLevel.Check(tech.level);
+  for (const auto& [id, tech] : TechMap) CheckSavedLevel(id, tech);
+}
+
+// A tech's bonus is worked out at its level, and the price of its next level one above.
+void TechTree::CheckSavedLevel(std::string_view techId, const TechData& tech) const {
+  kSavedLevel.Check(tech.level);
+  const TechTreeEntryConfig* entry =
+      WFConfig::Instance().CurrentLevel ? levelConfig().techTreeEntrys.TryGet(techId) : nullptr;
+  if (!entry) return;
+  const auto above = [&](int levels) {
+    return [&, levels ](int offset) -> auto& { return GetVariables(tech, levels + offset); };
+  };
+  for (const DynamicNumber* bonus : {&entry->bonus_value_rel, &entry->bonus_value_abs}) {
+    CheckSavedLevelReach(tech.level, 0, *bonus, above(0));
+  }
+  for (const auto& [resourceId, cost] : entry->upgradeCost) CheckSavedLevelReach(tech.level, 0, cost, above(1));
 }
 
 }  // namespace pomvel::game

@@ -66,6 +66,8 @@ class TechTree final : public SimulationObject, public Persist::Manager<"TechTre
 
  private:
   BonusData ValuesOf(const TechTreeEntryConfig& entry, const TechData& tech, int levelAdd) const;
+  /// Throws, which makes the save unreadable, for a level that play never gets to.
+  void CheckSavedLevel(std::string_view techId, const TechData& tech) const;
 
   /// By kind, then by parameter.
   std::array<OrderedMap<std::string, BonusData>, EnumValues<TechTreeEntryType>().size()> BonusMap;

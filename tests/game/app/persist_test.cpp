@@ -1,11 +1,15 @@
 #include "game/app/persist.h"
 
+#include <regex>
+
 #include "game/model/map/area.h"
+#include "game/model/map/transport.h"
 #include "game/model/progress/achievements.h"
 #include "game/model/progress/boosters.h"
 #include "game/model/progress/quest_system.h"
 #include "game/model/progress/tech_tree.h"
 #include "services/records/json.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/running_game.h"
 
 namespace pomvel::game {
@@ -186,6 +190,52 @@ TEST_F(Saves, ThatWereSetAsideAreNeverReplaced) {
   }
   EXPECT_EQ(Stored().GetString("global_state.unreadable"), "first");
   EXPECT_EQ(Stored().GetString("global_state.unreadable.2"), "second");
+}
+
+TEST_F(Saves, WithALevelThatTheContentCannotFollowAreRefusedAndKept) {
+  // Prices, bonuses and goals that grow tenfold a level run out of numbers a little past level 300.
+  Edit(kLevel0, "era1: {coin: 10 * level", "era1: {coin: 10 ^ level");
+  Edit(kLevel0, "bonus_value_rel: 1 + level", "bonus_value_rel: 10 ^ level");
+  Edit(kLevel0, "progressGoal: 20 * level", "progressGoal: 20 * 10 ^ level");
+  struct Kind {
+    const char* record;
+    const char* field;
+    std::function<int()> level;
+  };
+  const Kind kinds[] = {
+      {"farm", "Level", [] { return Find("farm").Level; }},
+      {"line_dairy", "Level", [] { return Find<Transport>("line_dairy").Level; }},
+      {"TechTree", "level", [] { return TechLevel(); }},
+      {"Achievements", "level", [] { return Context().Achievements->AchievementMap.at("eggs").level; }},
+  };
+  for (const Kind& kind : kinds) {
+    for (const int level : {60, 400}) {
+      SCOPED_TRACE(Format("{0} at {1}", kind.record, level));
+      const bool reachable = level == 60;
+      game.reset();
+      PlayALittle();
+      Open();
+      Records records = Read("level0_state");
+      std::string& data = Record(records, kind.record).data;
+      const std::regex saved(Format("\"{0}\":[0-9]+", kind.field));
+      ASSERT_TRUE(std::regex_search(data, saved));
+      data = std::regex_replace(data, saved, Format("\"{0}\":{1}", kind.field, level));
+      const std::string text = ToJson(Persist::DataObjects{records});
+      Stored().SetString("level0_state", text);
+      const LogCapture log;
+      Boot();
+
+      EXPECT_EQ(kind.level() == level, reachable);
+      EXPECT_EQ(Info().empty(), reachable);
+      EXPECT_EQ(Stored().GetString("level0_state.unreadable"), reachable ? "" : text);
+      // The document is fine, and nothing blames it.
+      EXPECT_THAT(log.warnings, testing::IsEmpty());
+      if (!reachable) {
+        EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(
+                                    Format("a saved Level of {0} is out of range: Configs/level0.yaml:", level))));
+      }
+    }
+  }
 }
 
 TEST_F(Saves, StayReadableWithAmountsThatAreNegativeOrNotFinite) {
