@@ -1,5 +1,6 @@
 #include "tools/baker/world/models/trains.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
