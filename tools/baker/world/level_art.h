@@ -28,6 +28,7 @@ struct Landscape {
 struct Chain {
   /// What its trains' pictures in the popups are named after.
   std::string name;
+  /// Its wagons, and the goods of its lines in each land, drawn as the land's building of the chain shows them.
   Freight freight;
 };
 

@@ -1,5 +1,10 @@
 #include "tools/baker/world/models/trains.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
 #include "tools/baker/world/models/paints.h"
 #include "tools/baker/world/models/props.h"
 
@@ -88,16 +93,50 @@ Model Express() {
 struct Era {
   Model (*engine)();
   float engineLength, wagonLength, wagonHeight;
-  int pieces;
   Colour wheels, rim;
 };
 
 constexpr Era kEras[] = {
-    {Cart, .95, 1.05, .3, 1, kCocoa, kBiscuit},
-    {SteamEngine, 1.55, 1.3, .32, 2, kCherry, kGold},
-    {Diesel, 1.6, 1.35, .36, 2, kIron, kVanilla},
-    {Express, 1.6, 1.4, .38, 2, kIron, kIcing},
+    {Cart, .95, 1.05, .3, kCocoa, kBiscuit},
+    {SteamEngine, 1.55, 1.3, .32, kCherry, kGold},
+    {Diesel, 1.6, 1.35, .36, kIron, kVanilla},
+    {Express, 1.6, 1.4, .38, kIron, kIcing},
 };
+
+/// How a load of one to four pieces is laid out in a wagon: their size, and their places on its floor as fractions of
+/// its length and of its inside width.
+struct Stowage {
+  float scale;
+  std::vector<vec2> places;
+};
+
+const Stowage kStowages[] = {
+    {.95, {{0, 0}}},
+    {.74, {{-.25, 0}, {.16, 0}}},
+    {.64, {{-.25, -.2}, {.25, -.2}, {0, .25}}},
+    {.55, {{-.24, -.22}, {.24, -.22}, {-.24, .22}, {.24, .22}}},
+};
+
+/// The pieces further from the viewer stand higher, as on a heap, so that those in front do not hide them.
+Model Load(const Era& era, std::span<const Model> goods, float heading) {
+  constexpr float kInside = kWidth - .16f, kHeap = .3f;
+  const Stowage& stowage = kStowages[goods.size() - 1];
+  const float turn = glm::radians(heading);
+  // Away from the viewer, in the wagon's own axes.
+  const vec2 away = vec2(std::sin(turn) - std::cos(turn), std::sin(turn) + std::cos(turn)) / std::sqrt(2.f);
+  std::vector<vec2> places;
+  for (vec2 place : stowage.places) places.push_back(place * vec2(era.wagonLength, kInside));
+  float nearest = 0;
+  for (vec2 place : places) nearest = std::min(nearest, glm::dot(place, away));
+  Model load;
+  for (size_t i = 0; i < goods.size(); ++i) {
+    load += goods[i]
+                .Turned(-heading)
+                .Scaled(stowage.scale)
+                .At(places[i].x, places[i].y, kHeap * (glm::dot(places[i], away) - nearest));
+  }
+  return load.Up(kDeck + era.wagonHeight * .6f);
+}
 
 Model Wagon(const Era& era, Colour colour) {
   const float length = era.wagonLength, top = kDeck + era.wagonHeight;
@@ -116,11 +155,7 @@ Model Train(int eraLevel, const Freight& freight, bool loaded, float heading) {
   const Era& era = kEras[eraLevel - 1];
   constexpr float kCoupling = 0.1f;
   Model wagon = Wagon(era, freight.wagon);
-  if (loaded)
-    wagon += freight.piece.Turned(-heading)
-                 .Scaled(era.pieces == 1 ? .95f : .78f)
-                 .Row(era.pieces, {era.wagonLength * .46f, 0, 0})
-                 .Up(kDeck + era.wagonHeight * .6f);
+  if (loaded) wagon += Load(era, std::span(freight.goods).first(eraLevel), heading);
   return Model{era.engine().At((era.wagonLength + kCoupling) / 2, 0), wagon.At(-(era.engineLength + kCoupling) / 2, 0)}
       .Turned(heading);
 }
