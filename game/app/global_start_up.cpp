@@ -125,7 +125,7 @@ void Global::InitCurrentLevel() {
   const double oldTime = GameTime->CurrentTime;
   GameTime->Init();
   Boosters->ResetSimulationTimeTo(oldTime, 0);
-  if (const Ref<Income> income = Scene::Current().Find<Income>()) income->LastIncomeTime -= oldTime;
+  if (const Ref<Income> income = Scene::Current().Find<Income>()) income->ResetSimulationTimeTo(oldTime, 0);
 
   IdleCash->Init();
   TechTree->Init();

@@ -101,9 +101,10 @@ bool IdleCash::TryToOffer(double gain, double secondsAway, const std::function<v
   const double pending = PendingOffer();
   if (!(pending > 0 || (gain > 0 && secondsAway > level.idleCashMinTimeToShowPopup))) return false;
 
-  const double total = gain + pending;
-  const double adAmount = total + total * level.idleCashAddRewardedAdMultiplier;
-  const double premiumAmount = total + total * level.idleCashAddPremiumMultiplier;
+  // Near the top a stock holds the largest number, and what is offered for it stops there too.
+  const double total = WFUtils::StopAtLargest(gain + pending);
+  const double adAmount = WFUtils::StopAtLargest(total + total * level.idleCashAddRewardedAdMultiplier);
+  const double premiumAmount = WFUtils::StopAtLargest(total + total * level.idleCashAddPremiumMultiplier);
   if (!(std::min(total, adAmount) > 1)) return false;
 
   isDialogOpen = true;

@@ -4,6 +4,7 @@
 #include "game/app/save_checks.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
+#include "game/model/economy/wf_utils.h"
 #include "game/model/time/game_time.h"
 #include "services/records/json.h"
 
@@ -34,7 +35,8 @@ void Income::NewReSimulate(double duration) {
   const double hours = duration * kHoursPerSecond;
   // Kept out of the statistics: so large a sum in a single bin would read as a rate.
   for (const auto& [id, perHour] : tmpDict) {
-    global.MetaStorage->Inc(global.GameTime->CurrentTime, id, perHour * hours, /*ignoreStats=*/true);
+    global.MetaStorage->Inc(global.GameTime->CurrentTime, id, WFUtils::StopAtLargest(perHour * hours),
+                            /*ignoreStats=*/true);
   }
   LastIncomeTime += duration;
 }

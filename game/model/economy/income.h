@@ -26,7 +26,10 @@ class Income final : public SimulationObject, public Persist::Manager<"Income"> 
 
   void OnFrame() override { SimulateThisFrame(); }
 
-  void ResetSimulationTimeTo(double /*oldGameTime*/, double newGameTime) override { LastIncomeTime = newGameTime; }
+  /// The instalment under way goes on where it was.
+  void ResetSimulationTimeTo(double oldGameTime, double newGameTime) override {
+    LastIncomeTime += newGameTime - oldGameTime;
+  }
   std::optional<double> Simulate(double gameTime, bool isSilent) override;
   /// Pays for the whole of `duration`, and moves the instalment under way on by as much.
   void NewReSimulate(double duration) override;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/model/config/wf_config.h"
+#include "game/model/economy/wf_utils.h"
 #include "kit/core/qn_log.h"
 
 namespace pomvel::game {
@@ -40,7 +41,8 @@ double StorageData::Inc(double gameTime, std::string_view resourceId, double amo
 }
 
 void StorageData::Inc(double gameTime, const Amounts& resources, double multiplier) {
-  for (const auto& [id, amount] : resources) Inc(gameTime, id, amount * multiplier, false);
+  // The statistics take the product as it is, so it stops at the largest number before they see it.
+  for (const auto& [id, amount] : resources) Inc(gameTime, id, WFUtils::StopAtLargest(amount * multiplier), false);
 }
 
 bool StorageData::HasAtLeast(const Amounts& resources) const {

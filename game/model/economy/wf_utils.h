@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ inline int FloorToInt(double val) { return Truncate(std::floor(val)); }
 inline bool NumbersEq(double a, double b, double threshold) { return std::abs(a - b) < threshold; }
 inline bool NumbersEq(float a, float b, float threshold) { return std::abs(a - b) < threshold; }
 inline double MakeSane(double f) { return std::isfinite(f) ? f : 0; }
+/// Stops a worked-out amount at the largest finite number of its sign, as a stock stops there. NaN stays NaN.
+constexpr double StopAtLargest(double f) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return Clamp(f, -kLargest, kLargest);
+}
 double RoundUp(double number, int decimalPlaces);
 /// `epsilon` is relative to the numbers' size.
 bool NearlyEqual(double a, double b, double epsilon);

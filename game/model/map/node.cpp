@@ -192,7 +192,7 @@ double Node::CalcPossibleAmountToInput(NodeMode, std::string_view, double amount
 
 double Node::SaleValue(std::string_view resourceId, double amount) {
   const double price = Global::Instance()->Resources->GetAutoConvertFactor(resourceId);
-  return price * amount * Eval(levelConfig().globalSellMultiplier);
+  return WFUtils::StopAtLargest(price * amount * Eval(levelConfig().globalSellMultiplier));
 }
 
 void Node::PutAmountToInput(double gameTime, NodeMode mode, std::string_view convertResourceId, double amount,

@@ -101,7 +101,7 @@ bool Boosters::CanActivate(std::string_view id, const BoosterData& data) const {
 double Boosters::CalcNextFreeTime(std::string_view id, const BoosterData& data) const {
   const double interval = ConfigOf(id).freeChargeEachSeconds;
   if (interval <= 0) return 0;
-  return (data.lastFreeTime > 0 ? data.lastFreeTime : Now()) + interval;
+  return (data.HasLastFreeTime() ? data.lastFreeTime : Now()) + interval;
 }
 
 std::vector<double> Boosters::TimeUntilBoostersExpire(double gameTime) {
@@ -148,7 +148,7 @@ void Boosters::ActivateBooster(double gameTime, const std::string& id) {
   } else if (config.limitType == LimitType::CHARGES) {
     if (booster.charges <= 0) return;
     // Nothing accrued while the charges were full, so the wait for the next one begins now.
-    if (booster.charges >= config.maxChargesFromIdle) booster.lastFreeTime = gameTime;
+    if (booster.charges >= config.maxChargesFromIdle) booster.SetLastFreeTime(gameTime);
     --booster.charges;
     Prolong(booster, gameTime);
   }
@@ -208,6 +208,7 @@ void Boosters::ResetSimulationTimeTo(double oldGameTime, double newGameTime) {
     const double remaining = booster.activeUntil - oldGameTime;
     booster.activeUntil = remaining > 0 ? newGameTime + remaining : 0;
     booster.activatedAt += shift;
+    booster.hasLastFreeTime = booster.HasLastFreeTime();
     booster.lastFreeTime += shift;
   }
   timewarpBooster.nextAvailable += shift;
@@ -219,9 +220,9 @@ std::optional<double> Boosters::Simulate(double gameTime, bool /*isSilent*/) {
   for (auto& [id, booster] : boosterMap) {
     const BoosterConfig& config = *booster.config;
     if (config.freeChargeEachSeconds <= 0 || booster.charges >= config.maxChargesFromIdle) continue;
-    if (booster.lastFreeTime > 0 && gameTime - booster.lastFreeTime < config.freeChargeEachSeconds) continue;
+    if (booster.HasLastFreeTime() && gameTime - booster.lastFreeTime < config.freeChargeEachSeconds) continue;
     ++booster.charges;
-    booster.lastFreeTime = gameTime;
+    booster.SetLastFreeTime(gameTime);
     ++version;
   }
   return FillBoosterVariables(gameTime, Global::Instance()->Variables->Vars);

@@ -36,14 +36,23 @@ class Boosters final : public SimulationObject, public IBoosters, public Persist
     double activeUntil = 0;
     double activatedAt = 0;
     int charges = 0;
-    /// Of the last free charge; 0 or less for none.
+    /// Of the last free charge, or of the moment the wait for the next one began. Moving the clock back may take it
+    /// to 0 or below, so whether there is one at all is `HasLastFreeTime`.
     double lastFreeTime = 0;
     int videoChargesToday = 0;
     /// The local day of the year that `videoChargesToday` counts.
     int videoDayToday = 0;
+    /// Whether `lastFreeTime` holds a time. Unset in a new record and in older saves, where a time above 0 is one;
+    /// moving the clock sets it first, since the move may take the time to 0 or below.
+    std::optional<bool> hasLastFreeTime;
     Ref<const BoosterConfig> config;
 
     bool IsActiveAt(double gameTime) const { return activeUntil > 0 && gameTime <= activeUntil; }
+    bool HasLastFreeTime() const { return hasLastFreeTime.value_or(lastFreeTime > 0); }
+    void SetLastFreeTime(double gameTime) {
+      lastFreeTime = gameTime;
+      hasLastFreeTime = true;
+    }
 
     void Fields(auto& field) {
       field("activeUntil", activeUntil);
@@ -52,6 +61,7 @@ class Boosters final : public SimulationObject, public IBoosters, public Persist
       field("lastFreeTime", lastFreeTime);
       field("videoChargesToday", videoChargesToday);
       field("videoDayToday", videoDayToday);
+      field("hasLastFreeTime", hasLastFreeTime);
     }
   };
 

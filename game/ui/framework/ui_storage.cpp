@@ -92,7 +92,7 @@ std::optional<Promise> UIStorage::SetContent(int index, const Entry& entry, Scen
     NameStationRows(row);
     parts.TextAmount->SetText(index == 0 ? station->storage1 : index == 1 ? station->storage2 : "");
   } else if (entry.showStats) {
-    parts.TextAmount->SetText(Format("{0}/min", WFUtils::NiceNumber(entry.incPerSec * 60)));
+    parts.TextAmount->SetText(Format("{0}/min", WFUtils::NiceNumber(WFUtils::StopAtLargest(entry.incPerSec * 60))));
   } else {
     parts.TextAmount->SetText(WFUtils::NiceNumber(entry.amount));
   }

@@ -31,6 +31,10 @@ TEST_F(Storages, KeepWhatTheyHoldWhenAnAmountIsNoNumber) {
 TEST_F(Storages, StopAtTheLargestNumberInsteadOfOverflowing) {
   for (const double amount : {1e308, 1e308, double{INFINITY}}) stock.Inc(0, "coin", amount, false);
   EXPECT_EQ(stock.Get("coin"), std::numeric_limits<double>::max());
+
+  stock.Inc(0, {{"egg", 1e308}}, 10);  // A product that overflows reaches the rates stopped, as the stock is.
+  stock.CheckStats(301);
+  EXPECT_TRUE(std::isfinite(Rates().first));
 }
 
 TEST_F(Storages, NeverGoBelowZeroButATallyOfChangesDoes) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/support/test_services.h"
 
 namespace pomvel::game {
@@ -29,6 +32,14 @@ TEST(WFUtils, ComparesRelativelyExceptNearZero) {
   const std::tuple<double, double, double, bool> cases[] = {
       {100, 101, 0.01, true}, {100, 103, 0.01, false}, {0, 1e-320, 1, true}, {0, 1e-9, 1, false}, {NAN, NAN, 0, true}};
   for (const auto& [a, b, epsilon, isEqual] : cases) EXPECT_EQ(WFUtils::NearlyEqual(a, b, epsilon), isEqual) << b;
+}
+
+TEST(WFUtils, StopsAWorkedOutAmountAtTheLargestNumber) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const std::pair<double, double> cases[] = {
+      {1e308 * 3, kLargest}, {INFINITY, kLargest}, {-INFINITY, -kLargest}, {1e308, 1e308}, {-0.5, -0.5}};
+  for (const auto& [amount, stopped] : cases) EXPECT_EQ(WFUtils::StopAtLargest(amount), stopped) << amount;
+  EXPECT_TRUE(std::isnan(WFUtils::StopAtLargest(NAN)));
 }
 
 TEST(WFUtils, CapitalisesTheFirstLetterOnly) {

@@ -1,6 +1,7 @@
 #include "game/model/progress/boosters.h"
 
 #include "game/model/config/variables.h"
+#include "game/ui/screens/ui_idle_cash.h"
 #include "tests/support/running_game.h"
 
 namespace pomvel::game {
@@ -115,12 +116,93 @@ TEST_F(BoosterRules, RemainingTimesSurviveAMoveOfTheClockAndAFastForward) {
   EXPECT_FALSE(boosters->CanUseTimewarpBooster(69));
 }
 
+TEST_F(BoosterRules, ASaveFromBeforeTheMarkOfNoFreeChargeKeepsItsMeaning) {
+  // Such a save counted a time of 0 or less as no free charge yet; with the mark, any time is one. The clock then
+  // moves back by 60 s, and a free charge is due 100 s after the last.
+  const std::tuple<const char*, int> cases[] = {
+      {R"({"lastFreeTime":0})", 1},
+      {R"({"lastFreeTime":-50})", 1},
+      {R"({"lastFreeTime":50})", 0},
+      {R"({"lastFreeTime":-20,"hasLastFreeTime":true})", 0},
+      {R"({"lastFreeTime":-20,"hasLastFreeTime":null})", 1},
+  };
+  for (const auto& [record, charges] : cases) {
+    boosters->Deserialize(Format(R"({{"boosterMapKeys":["free"],"boosterMapValues":[{0}]}})", record));
+    boosters->FinishDeserialization();
+    boosters->ResetSimulationTimeTo(60, 0);
+    boosters->Simulate(10, true);
+    EXPECT_EQ(Booster("free").charges, charges) << record;
+  }
+}
+
 TEST_F(BoosterRules, ASavedBoosterThatTheLevelLacksIsDropped) {
   boosters->Deserialize(R"({"boosterMapKeys":["gone","speed"],"boosterMapValues":[{"activeUntil":9},{"charges":4}]})");
   boosters->FinishDeserialization();
   EXPECT_THAT(boosters->TimeUntilBoostersExpire(0), ElementsAre(5));
   EXPECT_EQ(Booster("speed").charges, 4);
   EXPECT_THROW(Booster("gone"), KeyNotFoundError);
+}
+
+/// The speed booster as the first level has it: a free charge every two hours, and two at most.
+class FreeBoosts : public RunningGame {
+ protected:
+  static constexpr double kInterval = 7200;
+
+  FreeBoosts() { Edit(kLevel0, "duration: 60,", "duration: 60, freeChargeEachSeconds: 7200, maxChargesFromIdle: 2,"); }
+
+  void Begin() {
+    game.reset();
+    Play();
+    App::Instance()->SetTutorialFinished(true);
+    game->Wait(1, 0.25);
+  }
+  /// The game seconds that the small level plays out of an absence.
+  static double PlayedOut(double secondsAway) {
+    return std::min(secondsAway, 3600.0) + std::max(0.0, std::min(secondsAway, 14400.0) - 3600) / 2;
+  }
+  void CollectTheOffer() {
+    game->Wait(1, 0.25);
+    if (IsShowing(Context().UIIdleCash)) Context().UIIdleCash->Hide(true);
+    game->Wait(1, 0.25);
+  }
+
+  static Boosters& All() { return *Context().Boosters; }
+  static const Boosters::BoosterData& Speed() { return All().GetOrCreateBooster("speed"); }
+  static double UntilFree() { return All().CalcNextFreeTime("speed", Speed()) - Now(); }
+};
+
+TEST_F(FreeBoosts, ComeBackOnlyOnceTheirIntervalHasPassedWhateverTheClockDoes) {
+  const std::tuple<double, bool> cases[] = {{590, true},  {700, true},  {3600, true},  {10800, true},
+                                            {590, false}, {700, false}, {3600, false}, {10800, false}};
+  for (const auto& [seconds, isAbsence] : cases) {
+    SCOPED_TRACE(testing::Message() << seconds << (isAbsence ? " s away" : " s skipped"));
+    Begin();
+    ASSERT_EQ(Speed().charges, 1);
+    All().ActivateBooster(Now(), "speed");
+    All().IncTimewarpBoosterUsed(Now(), kInterval);
+    game->Wait(310, 0.25);
+    const double untilFree = UntilFree();
+    const double untilWarp = All().GetNextTimewarpBooster(Now());
+    EXPECT_NEAR(untilFree, kInterval - 311, 1);
+
+    if (isAbsence) {
+      Play(seconds);
+    } else {
+      game->Skip(seconds);
+    }
+    CollectTheOffer();
+    const double played = PlayedOut(seconds);
+    const bool isDue = played >= untilFree;
+    EXPECT_EQ(Speed().charges, isDue ? 1 : 0);
+    // A catch-up ends on its last event, which may be a batch or two before the end of the absence.
+    EXPECT_NEAR(UntilFree(), isDue ? kInterval : untilFree - played, 15);
+    EXPECT_NEAR(All().GetNextTimewarpBooster(Now()), untilWarp - played, 15);
+
+    const double before = UntilFree();
+    Play();  // What the save holds means the same.
+    EXPECT_EQ(Speed().charges, isDue ? 1 : 0);
+    EXPECT_NEAR(UntilFree(), before, 1);
+  }
 }
 
 }  // namespace

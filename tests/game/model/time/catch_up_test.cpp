@@ -111,6 +111,9 @@ TEST_F(CatchingUp, IncomeComesOneInstalmentPerCall) {
   EXPECT_DOUBLE_EQ(Purse().Get("skillpoint"), 5.000000121071935);
   for (int call = 0; call < 30; ++call) income.Simulate(100, false);
   EXPECT_EQ(income.Serialize(), R"({"LastIncomeTime":95,"IncomeTimeout":5})");
+
+  income.ResetSimulationTimeTo(98, 0);  // Three seconds of the next instalment have passed, and still count.
+  EXPECT_EQ(income.Simulate(2.01, false), 7);
 }
 
 TEST_F(CatchingUp, IncomeIsPaidForAllOfARunAndNothingIsLeftOwing) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/button.h"
 #include "game/app/translation/tr.h"
 #include "game/app/tutorial.h"
@@ -215,6 +217,24 @@ TEST_F(OfflineEarningsPopup, AreTakenPlainByVideoOrForPremium) {
     EXPECT_FALSE(game->Shows("UIIdleCash"));
   }
   EXPECT_THAT(Events("game-analytics"), Contains(HasSubstr("53times")));
+}
+
+TEST_F(OfflineEarningsPopup, OfferNoMoreThanTheLargestNumberThatAStockHolds) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  for (const auto& [button, multiplier] : {std::pair("addButton_x2", 2), std::pair("addButton_x3", 3)}) {
+    SCOPED_TRACE(button);
+    Begin();
+    Stored().SetString("idleCashGenerated", "1e308");
+    Begin(600);
+    EXPECT_EQ(game->TextOf("UIIdleCash/cash"), WFUtils::NiceNumber(1e308));
+    const std::string largest = WFUtils::NiceNumber(kLargest);
+    EXPECT_EQ(game->TextOf(multiplier == 2 ? "button_x2" : "button_x3"),
+              TR::_("idle_cash_collect_x2_button", largest, multiplier, "coin"));
+
+    game->TapWidget(button);
+    EXPECT_EQ(Stock("coin"), kLargest);
+    EXPECT_EQ(Stored().GetString("idleCashGenerated"), "0");
+  }
 }
 
 TEST_F(OfflineEarningsPopup, StayOnOfferWhenGemsAreShort) {
