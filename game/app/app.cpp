@@ -137,6 +137,12 @@ void App::DoSave() {
   persist.Save(config.Global.globalPersistPrefix, IsGlobalObject);
 }
 
+void App::SaveAtOnce() {
+  if (!WFConfig::Instance().CurrentLevel) return;  // Nothing is sold outside a level.
+  Global::Instance()->GameTime->FinishCatchUp();
+  DoSave();
+}
+
 void App::DoLoadMain() { bootstrap->LoadMain(); }
 
 void App::DoSelectHighestAvailableLevel() {

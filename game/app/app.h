@@ -46,6 +46,10 @@ class App final : public AppFSM {
 
   /// Stores the level's save and the global one in one transaction, along with any preference not yet flushed.
   void DoSave() override;
+  /// Puts what the player has just been given on disk, in whatever state the game is, since the autosave runs only
+  /// during play and a purchase must outlast the game however it ends. A catch-up under way is finished first: half
+  /// of one on disk would lose the other half.
+  void SaveAtOnce();
 
   bool IsAgbAccepted() const override { return AgbAccepted(); }
   bool IsTutorialFinished() const override { return TutorialFinished(); }

@@ -15,6 +15,8 @@ AppFSM::AppFSM() {
   const auto acceptAndChoose = run(&AppFSM::DoAcceptAgb, &AppFSM::DoSelectHighestAvailableLevel);
   const auto loadLevel = run(&AppFSM::DoLoadLevel);
   const auto save = run(&AppFSM::DoSave);
+  // The offer is put away first, so that what is saved is the game as it stands, with the offer beside it.
+  const auto putAwayAndSave = run(&AppFSM::DoHideIdleCash, &AppFSM::DoSave);
   const auto leaveLevel = run(&AppFSM::DoSave, &AppFSM::DoUnLoadLevel, &AppFSM::DoClearActionLevelSelection);
 
   // clang-format off
@@ -25,7 +27,7 @@ AppFSM::AppFSM() {
       {AGB,             OnLooseFocus, {},                       {},              UNFOCUSED},
       {AGB,             OnContinue,   {},                       acceptAndChoose, LEVEL_SELECTION},
       {IDLECASH,        OnContinue,   {},                       {},              SIMULATING},
-      {IDLECASH,        OnLooseFocus, {},                       {},              UNFOCUSED},
+      {IDLECASH,        OnLooseFocus, {},                       putAwayAndSave,  UNFOCUSED},
       {SIMULATING,      OnLooseFocus, {},                       save,            UNFOCUSED},
       {SIMULATING,      OnBack,       {},                       leaveLevel,      LEVEL_SELECTION},
       {UNFOCUSED,       OnGainFocus,  when(termsAccepted),      {},              LEVEL_SELECTION},

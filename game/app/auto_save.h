@@ -4,7 +4,8 @@
 
 namespace pomvel::game {
 
-/// Saves every ten seconds while the game is being played.
+/// Saves every ten seconds while the game is being played. Outside play nothing earns, and what the player is given
+/// saves itself at once.
 class AutoSave final : public SceneBehaviour {
  public:
   static constexpr double kInterval = 10;

@@ -1,5 +1,6 @@
 #include "game/app/rewarded_ads.h"
 
+#include "game/app/app.h"
 #include "game/app/attribution_events.h"
 #include "game/app/global.h"
 #include "game/app/trackable_events.h"
@@ -19,6 +20,7 @@ void PayPremium(const Global& global) {
   const GlobalConfig& config = WFConfig::Instance().Global;
   const double reward = config.premiumShopAdPremiumReward;
   global.MetaStorage->Inc(global.GameTime->CurrentTime, config.premiumResource, reward);
+  App::Instance()->SaveAtOnce();
   GameAnalytics::ResourceEvent(GameAnalytics::Flow::kSource, config.premiumResource, static_cast<float>(reward), "Ads",
                                "PremiumVideo");
   QNMessenger::Broadcast("resourceReceivedPremiumShop", config.premiumResource, reward);

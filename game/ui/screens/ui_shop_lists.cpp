@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/button.h"
+#include "game/app/app.h"
 #include "game/app/global.h"
 #include "game/app/translation/tr.h"
 #include "game/model/config/wf_config.h"
@@ -32,6 +33,7 @@ void OnBuy(SceneObject& row, const std::function<void()>& buy) {
 void Grant(const Amounts& reward) {
   const Global& global = *Global::Instance();
   global.MetaStorage->Inc(global.GameTime->CurrentTime, reward, 1);
+  App::Instance()->SaveAtOnce();
   if (reward.empty()) return;
   const auto& [resourceId, amount] = *reward.begin();
   QNMessenger::Broadcast("resourceReceivedPremiumShop", resourceId, amount);

@@ -8,6 +8,7 @@
 #include "game/ui/framework/ui_loading_screen.h"
 #include "game/ui/screens/ui_booster.h"
 #include "game/ui/screens/ui_boosters.h"
+#include "game/ui/screens/ui_idle_cash.h"
 #include "game/ui/screens/ui_missing_currency.h"
 #include "services/ads/house_video.h"
 #include "tests/support/running_game.h"
@@ -244,6 +245,25 @@ TEST_F(OfflineEarningsPopup, StayOnOfferWhenGemsAreShort) {
   EXPECT_TRUE(IsShowing(Context().UIMissingCurrency));
   EXPECT_EQ(AppState(), State::IDLECASH);
   EXPECT_EQ(Stock("cash"), 10);
+}
+
+TEST_F(OfflineEarningsPopup, AClosedWindowKeepsWhatChangedBesideTheOfferAndOffersItOnce) {
+  Begin();
+  Tap("button_boosters");
+  Tap("button_watch1");
+  game->SetFocus(false);  // The video waits for the window.
+  game->Skip(600);
+  game->SetFocus(true);
+  ASSERT_TRUE(IsShowing(Context().UIIdleCash));
+  Pass(HouseVideo::kSeconds + 1);
+  ASSERT_NEAR(TimeLeft("coins"), 1800, 1);
+  const double offer = ParseNumber<double>(Stored().GetString("idleCashGenerated")).value();
+  coins = Stock("coin");
+
+  Begin(10);
+  EXPECT_NEAR(TimeLeft("coins"), 1800 - 10, 1);
+  EXPECT_TRUE(IsShowing(Context().UIIdleCash));
+  EXPECT_NEAR(Collect("button_collect"), offer + 2 * 10, 40);  // Boosted, and give or take a train's load.
 }
 
 class TimeWarps : public BoosterScreens {

@@ -1,6 +1,9 @@
 // The shop, the settings and the rating prompt, by taps on the shipped game.
 
 #include "engine/audio/audio.h"
+#include "game/model/economy/idle_cash.h"
+#include "game/ui/screens/ui_idle_cash.h"
+#include "services/ads/house_video.h"
 #include "services/system/application.h"
 #include "tests/game/ui/world/map_test.h"
 
@@ -146,6 +149,90 @@ TEST_F(Shop, APackageTakesItsPriceAndReportsWhatItsHourEarned) {
   EXPECT_NEAR(std::stod(game->TextOf("currency_amount")), Stock("coin0") - coins, 5);  // Income goes on.
   EXPECT_EQ(game->Widget("currency_icon").sprite, "coin0_xl");
   EXPECT_EQ(InkOfNotice().r, 1);
+}
+
+/// The shipped first level, whose only earnings are its base income: a coin every five seconds, in a game or away.
+class KeptPurchases : public Shop {
+ protected:
+  static constexpr double kCoinsPerSecond = 0.2;
+  static constexpr double kAway = 30;
+
+  /// A new game, past the tutorial.
+  void BeginAnew() {
+    game.reset();
+    Begin();
+    App::Instance()->DoFinishTutorial();
+  }
+  /// Two hours later, the offline popup opens.
+  void ComeBack() {
+    Play(7200);
+    Settle();
+    ASSERT_TRUE(IsShowing(Context().UIIdleCash));
+  }
+  void BuyTheDearestProduct() { TapNth("product_row/button_buy", 3); }
+  /// The shop's video, started during play, is held while the window is away and ends in the offline popup.
+  void WatchAVideoThatEndsInTheOfflinePopup() {
+    Tap("button_shop");
+    game->TapWidget("button_watch1");
+    game->SetFocus(false);
+    game->Skip(7200);
+    game->SetFocus(true);
+    ASSERT_TRUE(IsShowing(Context().UIIdleCash) && HouseVideo::Get().IsPlaying());
+    Pass(HouseVideo::kSeconds + 1);
+  }
+
+  static double Pending() { return std::stod(Stored().GetString(IdleCash::kPendingKey, "0")); }
+  static double Owned() { return Stock("coin0") + Pending(); }
+};
+
+TEST_F(KeptPurchases, AreOnDiskAsSoonAsGrantedAndTheOfferBesideThemIsPaidOnce) {
+  const auto close = [&] { game->Quit(); };
+  const auto kill = [&] { game->Abandon(); };
+  struct Case {
+    const char* how;
+    std::function<void()> buy;
+    std::function<void()> end;
+    double gems;
+  };
+  const auto fromTheOfflinePopup = [&] {
+    Context().MetaStorage->Set("cash", 13);
+    ComeBack();
+    Tap("addButton_x3");  // It costs 20.
+    Tap("button_to_shop");
+    BuyTheDearestProduct();
+    Pass(5);
+  };
+  const Case cases[] = {
+      {"bought from the offline popup, then the window is closed", fromTheOfflinePopup, close, 763},
+      {"bought from the offline popup, then the game is killed", fromTheOfflinePopup, kill, 763},
+      {"paid by a video that ends in the offline popup", [&] { WatchAVideoThatEndsInTheOfflinePopup(); }, kill, 35},
+      {"bought during play, killed before the autosave", [&] { Tap("button_shop"), BuyTheDearestProduct(); }, kill,
+       775},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    BeginAnew();
+    c.buy();
+    ASSERT_EQ(Stock("cash"), c.gems);
+    const bool isOffered = IsShowing(Context().UIIdleCash);
+    const double owned = Owned();
+    c.end();
+
+    Play(kAway);
+    Settle();
+    EXPECT_EQ(Stock("cash"), c.gems);
+    EXPECT_EQ(IsShowing(Context().UIIdleCash), isOffered);
+    // A kill leaves the seconds since the last save to be paid as time away.
+    EXPECT_NEAR(Owned(), owned + kAway * kCoinsPerSecond, 3);
+    if (isOffered) Tap("button_collect");
+    EXPECT_EQ(Pending(), 0);
+
+    Play(kAway);
+    Settle();
+    EXPECT_FALSE(IsShowing(Context().UIIdleCash));
+    EXPECT_NEAR(Stock("coin0"), owned + 2 * kAway * kCoinsPerSecond, 4);
+    EXPECT_EQ(Stock("cash"), c.gems);
+  }
 }
 
 class Settings : public TapThrough {
