@@ -1,4 +1,7 @@
+#include "engine/render/camera.h"
 #include "game/model/progress/quest_system.h"
+#include "kit/core/qn_messenger.h"
+#include "tests/game/play/shipped_level.h"
 #include "tests/support/running_game.h"
 
 namespace pomvel::game {
@@ -60,6 +63,20 @@ TEST_F(QuestCard, ShowsWhatEachQuestIsAboutAndTheSameAfterARestart) {
     game->Wait(0.5);
   }
   EXPECT_FALSE(game->Shows("quest_card"));
+}
+
+using FirstLevel = ShippedLevel;
+INSTANTIATE_TEST_SUITE_P(Shipped, FirstLevel, testing::Values("level0"));
+
+TEST_P(FirstLevel, ATapOnTheCardOfTheFirstLinesQuestLeadsToItsTruck) {
+  for (auto& [id, quest] : Context().QuestSystem->QuestMap) {
+    if (id == "lumberjack_001_train") break;
+    quest.state = QuestState::REWARDED;
+  }
+  QNMessenger::Broadcast("QuestUpdated");
+  game.TapWidget("quest_card");
+  game.Wait(2, 0.05);
+  EXPECT_LT(glm::distance(Vec2(Camera::Main()->GetTransform().Position()), Vec2(18, -52)), 0.5f);
 }
 
 }  // namespace
