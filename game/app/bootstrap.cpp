@@ -18,6 +18,7 @@
 #include "game/model/map/map_loader.h"
 #include "game/model/map/map_manager.h"
 #include "game/model/time/game_time.h"
+#include "game/ui/screens/ui_quest_small.h"
 #include "kit/core/qn_messenger.h"
 #include "services/config/config_binder.h"
 
@@ -109,6 +110,8 @@ void Bootstrap::LoadMap(LevelConfig& levelConfig, const std::string& levelId) {
   global.AssetManager->LoadOnly(levelConfig.spriteResources);
   // Every failed attempt has set one save aside, so this ends.
   while (!BuildLevel(levelConfig, map)) global.DeInitCurrentLevel();
+  // The card first drew its quest before the map stood, and a line's train depends on where the line runs.
+  global.UIQuestSmall->UpdateDisplayedQuest();
 
   if (!global.CameraPosition->TryToRestore(levelId)) global.CameraPosition->SetDefaultPosition();
 }

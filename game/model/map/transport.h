@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,6 +81,8 @@ class Transport final : public UpgradeAndLockable, public UIPopupDataSource {
   static Ref<Node> FindNearestNode(std::span<const Ref<Node>> nodes, Vec3 pos);
   /// Brings the badge, the popup's picture and the train's kind up to date.
   void ResetTrainVisual();
+  /// The kind of train that the chain at `To` calls for; none until the line is connected.
+  std::optional<NodeType> ChainKind() const;
 
   /// Also puts the train, with its cargo, at `From`.
   void ResetSimulationTimeTo(double oldGameTime, double newGameTime) override;

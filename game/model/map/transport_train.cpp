@@ -32,7 +32,12 @@ void Transport::AddVisual(const std::string& trainId, bool isWaggon) {
 void Transport::ResetTrainVisual() {
   ResetInWorldUI();
   Config->previewSprite = EraTrain();
-  if (To) nodeType = PomvelSingleton::Instance()->TransportNodeTypeHandler(To->Name);
+  if (const std::optional<NodeType> kind = ChainKind()) nodeType = *kind;
+}
+
+std::optional<Transport::NodeType> Transport::ChainKind() const {
+  if (!To) return std::nullopt;
+  return PomvelSingleton::Instance()->TransportNodeTypeHandler(To->Name);
 }
 
 void Transport::Cleanup() {

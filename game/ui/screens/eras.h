@@ -29,4 +29,11 @@ constexpr std::string_view TrainSpritePrefix(TrainKind kind) {
   return index < kPrefixes.size() ? kPrefixes[index] : "";
 }
 
+/// The portrait of a train, as popups and cards show it. Empty for an unknown kind or era.
+inline std::string TrainPicture(TrainKind kind, int eraLevel) {
+  const std::string_view prefix = TrainSpritePrefix(kind);
+  if (prefix.empty() || eraLevel < 1 || eraLevel > kEraCount) return {};
+  return std::string(prefix) + std::to_string(eraLevel);
+}
+
 }  // namespace pomvel::game

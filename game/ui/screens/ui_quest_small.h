@@ -7,9 +7,9 @@
 namespace pomvel::game {
 
 class UIRoot;
-struct QuestConfig;
 
-/// The HUD's card of the current quest. It is active exactly while there is one.
+/// The HUD's card of the current quest, with a picture of what the quest is about; never an earlier quest's.
+/// It is active exactly while there is a quest.
 class UIQuestSmall final : public SceneBehaviour {
  public:
   void Init();
@@ -17,8 +17,6 @@ class UIQuestSmall final : public SceneBehaviour {
   void OnClickCollectReward();
 
  private:
-  void ShowThumbnail(const QuestConfig& quest);
-
   Ref<UIRoot> _uiRoot;
   std::string _currentQuestId;
 };

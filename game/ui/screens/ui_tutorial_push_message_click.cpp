@@ -24,11 +24,15 @@ struct Place {
   Vec2 position;
 };
 
-/// Of those that fit, the last one wins.
+/// Of those that fit, the last one wins. The card of the quest about the first line shows the train that it brings.
 constexpr Place kBuildings[] = {
-    {"map1_area1_bldg1", "1", {17.29f, -53.69f}}, {"map1_area1_bldg1", "2", {20, -48}},
-    {"map1_area1_bldg1", "3", {38, -37}},         {"map1_area1_bldg1", "truck", {18, -52}},
-    {"map1_area1_bldg2", "", {54, -45}},          {"map1_area1_bldg3", "", {57, -55}},
+    {"map1_area1_bldg1", "1", {17.29f, -53.69f}},
+    {"map1_area1_bldg1", "2", {20, -48}},
+    {"map1_area1_bldg1", "3", {38, -37}},
+    {"map1_area1_bldg1", "truck", {18, -52}},
+    {"EggsMilk2", "truck", {18, -52}},
+    {"map1_area1_bldg2", "", {54, -45}},
+    {"map1_area1_bldg3", "", {57, -55}},
 };
 
 }  // namespace

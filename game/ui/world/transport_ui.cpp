@@ -28,9 +28,7 @@ bool EndsChain(TrainKind kind) {
 }
 
 std::string PictureOf(const Transport& line) {
-  const std::string_view prefix = TrainSpritePrefix(line.nodeType);
-  const bool isKnownEra = line.EraLevel >= 1 && line.EraLevel <= kEraCount;
-  if (!prefix.empty() && isKnownEra) return Format("{0}{1}", prefix, line.EraLevel);
+  if (std::string picture = TrainPicture(line.nodeType, line.EraLevel); !picture.empty()) return picture;
   Log::Info(Format("Node Type: {0}", line.nodeType));
   return line.Config->previewSprite;
 }

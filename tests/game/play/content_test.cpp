@@ -17,8 +17,10 @@
 #include "game/model/map/map_loader.h"
 #include "game/model/progress/achievements.h"
 #include "game/model/progress/boosters.h"
+#include "game/model/progress/quest_system.h"
 #include "game/model/progress/tech_tree.h"
 #include "game/ui/screens/eras.h"
+#include "kit/core/qn_messenger.h"
 #include "tests/game/play/shipped_level.h"
 
 namespace pomvel::game {
@@ -263,6 +265,16 @@ TEST_P(Content, QuestsLeadThroughEveryBuildingAndLand) {
   }
   for (const auto& [name, area] : Level().areas) EXPECT_THAT(asked, Contains(name));
   for (const auto& [name, node] : Level().nodes) EXPECT_EQ(asked.contains(name), node.canProduceResource) << name;
+}
+
+TEST_P(Content, TheQuestCardPicturesTheGoalOfEveryQuest) {
+  for (auto& [id, quest] : Context().QuestSystem->QuestMap) {
+    QNMessenger::Broadcast("QuestUpdated");
+    const std::string picture = game.Widget("quest_thumbnail").sprite.value_or("");
+    EXPECT_NE(picture, "icon_quest") << id;
+    ExpectSprite(picture);
+    quest.state = QuestState::REWARDED;
+  }
 }
 
 TEST_P(Content, EveryGoodHasAnAchievementThatMovesTheYear) {
