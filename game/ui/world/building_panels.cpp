@@ -48,7 +48,7 @@ void FillHeading(UIRoot& popup, UpgradeAndLockable& building) {
   popup.UISetText("title_main", Format("{0} {1}", TR::_(config.popupTitleMain), building.Level));
   popup.UISetText("title_sub", WFUtils::SafeFormat(TR::_(config.popupTitleSub), rate));
   popup.UISetText("text_current_level", rate);
-  popup.UISetText("text_next_level", building.IsAtTop() ? "" : building.GetProductionAddInfoText(1));
+  popup.UISetText("text_next_level", building.IsAtTop() ? "-" : building.GetProductionAddInfoText(1));
 
   popup.UISetSprite("era_indicator_image", "era_indicator_" + ColorOf(building.Era()));
   popup.UISetText("era_indicator_text", TR::_(building.Era()));
