@@ -203,7 +203,8 @@ TEST_F(Saves, WithALevelThatTheContentCannotFollowAreRefusedAndKept) {
   Edit(kLevel0, "progressGoal: 20 * level", "progressGoal: 20 * 10 ^ level");
   // Numbers that are not finite at any level are the document's fault, and bar none.
   Edit(kLevel0, "consumeResourceId: egg, produceResourceId: dough,",
-       "consumeResourceId: egg, produceResourceId: dough, extraEachNthLevel: 2, extraEachNthLevelAmount: {era1: 1 / 0},");
+       "consumeResourceId: egg, produceResourceId: dough, extraEachNthLevel: 2, extraEachNthLevelAmount: {era1: 1 / "
+       "0},");
   Edit(kLevel0, "bonus_value_rel: 10 ^ level", "bonus_value_rel: 10 ^ level, upgradeCost: {skillpoint: 1 / 0}");
   struct Kind {
     const char* record;
