@@ -48,7 +48,10 @@ void Debugger::UnhideAllHidden() {
 
 void Debugger::UpgradeAllTrains() {
   FindBuildings();
-  const auto upgrade = [this](UpgradeAndLockable& building) { building.Level += trainLevelAdd; };
+  // No further than play could go, or the next launch would refuse the save.
+  const auto upgrade = [this](UpgradeAndLockable& building) {
+    for (int step = 0; step < trainLevelAdd && !building.IsAtTop(); ++step) ++building.Level;
+  };
   ForEachUnlocked(trains, upgrade);
   ForEachUnlocked(nodes, upgrade);
 }

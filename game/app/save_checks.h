@@ -27,15 +27,13 @@ inline void CheckSavedName(std::string_view saved, std::string_view own) {
 }
 
 inline constexpr SavedRange kSavedLevel{"Level", 0, 100'000};
-/// A saved level is out of range, too, where a number that it feeds is not finite: no play gets that far, and the game
-/// could not go on from there. So the content decides how far a level may go. A number that is not finite at `start`,
-/// the level that play begins at, is the document's fault rather than the save's, and is reported where it is used.
-///
-/// `registers(offset)` gives the register file as it reads `offset` levels above `level`.
-void CheckSavedLevelReach(int level, int start, const DynamicNumber& number, const auto& registers) {
-  if (number.IsFiniteOver(registers(0)) || !number.IsFiniteOver(registers(start - level))) return;
+/// A saved level is out of range, too, where it is out of reach (level_reach.h): no play gets there, and the game
+/// could not go on from there. So the content decides how far a level may go. `barrier` is the number that keeps the
+/// level out of reach, or null.
+inline void CheckSavedLevelReach(int level, const DynamicNumber* barrier) {
+  if (!barrier) return;
   throw ArgumentOutOfRangeError(Format("a saved {0} of {1} is out of range: {2} is not finite there", kSavedLevel.field,
-                                       level, number.Context()));
+                                       level, barrier->Context()));
 }
 
 inline constexpr SavedRange kSavedSpeed{"Speed", 0, 1e6};

@@ -251,7 +251,12 @@ std::string Node::Serialize() {
 
 std::vector<const DynamicNumber*> Node::LevelFedNumbers() const {
   std::vector<const DynamicNumber*> numbers = UpgradeAndLockable::LevelFedNumbers();
-  numbers.insert(numbers.end(), {&Config->storageCapacity, &Config->produceTime});
+  if (!HasUnlimitedSpace()) numbers.push_back(&Config->storageCapacity);
+  return numbers;
+}
+
+std::vector<const DynamicNumber*> Node::ProduceNumbers() const {
+  std::vector<const DynamicNumber*> numbers{&Config->produceTime};
   if (const DynamicNumber* amount = Config->produceAmount.TryGet(Era())) numbers.push_back(amount);
   return numbers;
 }

@@ -153,6 +153,7 @@ class Node final : public UpgradeAndLockable, public UIPopupDataSource {
 
   void PostUnlock() override;
   std::vector<const DynamicNumber*> LevelFedNumbers() const override;
+  std::vector<const DynamicNumber*> ProduceNumbers() const override;
 
   bool HasUnlimitedSpace() const { return Config->hasUnlimitedOwnStorage || Config->hasMetaStorage; }
   void FinishBatch(double gameTime, bool isSilent);

@@ -189,9 +189,8 @@ std::string Transport::Serialize() {
   return ToJson(record);
 }
 
-std::vector<const DynamicNumber*> Transport::LevelFedNumbers() const {
-  std::vector<const DynamicNumber*> numbers = UpgradeAndLockable::LevelFedNumbers();
-  numbers.push_back(&Config->duration);
+std::vector<const DynamicNumber*> Transport::ProduceNumbers() const {
+  std::vector<const DynamicNumber*> numbers{&Config->duration};
   if (const DynamicNumber* capacity = Config->storageCapacity.TryGet(Era())) numbers.push_back(capacity);
   return numbers;
 }

@@ -134,7 +134,7 @@ class Transport final : public UpgradeAndLockable, public UIPopupDataSource {
  private:
   void Cleanup() override;
   void PostEraUpgrade() override { ResetTrainVisual(); }
-  std::vector<const DynamicNumber*> LevelFedNumbers() const override;
+  std::vector<const DynamicNumber*> ProduceNumbers() const override;
 
   bool IsHalted() const { return IsLocked || !From || !To || From->IsLocked || To->IsLocked; }
   void Load(double gameTime);

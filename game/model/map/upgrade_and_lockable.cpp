@@ -1,5 +1,8 @@
 #include "game/model/map/upgrade_and_lockable.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
@@ -8,6 +11,7 @@
 #include "game/app/global.h"
 #include "game/app/save_checks.h"
 #include "game/model/config/by_era.h"
+#include "game/model/config/level_reach.h"
 #include "game/model/economy/game_resources.h"
 #include "game/model/economy/storage.h"
 #include "game/model/progress/achievements.h"
@@ -47,6 +51,7 @@ void UpgradeAndLockable::Init(LevelConfig::UpgradeAndLockable& configuration) {
   storage1.clear();
   storage2.clear();
   lockedUI.reset();
+  topOf.reset();
   initialized = true;
 
   circleCollider = Object().Find<CircleCollider2D>();
@@ -82,17 +87,21 @@ void UpgradeAndLockable::OnFrame() {
 }
 
 NamedRegisters& UpgradeAndLockable::GetVariables(int levelAdd) {
+  return RegistersAt(static_cast<double>(Level) + levelAdd, PremiumUpgradeActive);
+}
+
+NamedRegisters& UpgradeAndLockable::RegistersAt(double level, bool isPremium) {
   using Bonus = LevelConfig::TechTreeEntry::TechTreeEntryType;
   Global& global = *Global::Instance();
   TechTree& techTree = *global.TechTree;
   const LevelConfig::UpgradeAndLockable& own = *config;
 
   NamedRegisters& vars = global.Variables->Vars;
-  vars.Set(idx_level, static_cast<double>(Level) + levelAdd);
+  vars.Set(idx_level, level);
   vars.Set(idx_locked, IsLocked ? 0 : 1);  // Despite its name, formulas read it as "unlocked".
   vars.Set(idx_transportSpeedBonusRel, techTree.GetBonus(Bonus::TRANSPORT_SPEED, own.mainResourceId, false));
   vars.Set(idx_nodeProductionSpeedBonusRel, techTree.GetBonus(Bonus::NODE_PRODUCTION_SPEED, own.mainResourceId, false));
-  vars.Set(idx_upgradeCostModifier, PremiumUpgradeActive ? 0 : 1);
+  vars.Set(idx_upgradeCostModifier, isPremium ? 0 : 1);
   vars.Set(own.GetVariables());
   return vars;
 }
@@ -119,20 +128,50 @@ const DynamicNumber& UpgradeAndLockable::GetExtraEachNthLevelAmount() const {
 
 std::vector<const DynamicNumber*> UpgradeAndLockable::LevelFedNumbers() const {
   std::vector<const DynamicNumber*> numbers;
-  for (const auto& [resourceId, cost] : config->unlockCosts) numbers.push_back(&cost);
   if (const Formulas* costs = config->upgradeCosts.TryGet(Era())) {
     for (const auto& [resourceId, cost] : *costs) numbers.push_back(&cost);
   }
-  if (const DynamicNumber* extra = config->extraEachNthLevelAmount.TryGet(Era())) numbers.push_back(extra);
+  numbers.push_back(&levelConfig().upgradeAndLockablePremiumUpgradeCost);
+  std::ranges::copy(ProduceNumbers(), std::back_inserter(numbers));
   return numbers;
+}
+
+// Prices are worked out with the premium switch either way, since the player may turn it at any level. The popup
+// shows the next level's rate and the bonus of the next milestone, and the bonus of a milestone is paid on reaching it.
+const DynamicNumber* UpgradeAndLockable::OutOfReach(int level) {
+  const std::vector<const DynamicNumber*> levelFed = LevelFedNumbers();
+  for (const bool isPremium : {false, true}) {
+    LevelReach reach(
+        level, config->initialLevel, [ this, isPremium ](int at) -> auto& { return RegistersAt(at, isPremium); });
+    for (const DynamicNumber* number : levelFed) reach.Try(*number);
+    if (isPremium) return reach.Barrier();
+    if (reach.Barrier()) return reach.Barrier();
+
+    for (const DynamicNumber* number : ProduceNumbers()) reach.Try(*number, kNextLevel);
+    const int interval = config->extraEachNthLevel;
+    const DynamicNumber* bonus = config->extraEachNthLevelAmount.TryGet(Era());
+    if (interval > 0 && bonus) {
+      const auto milestoneAtOrAfter = [interval](int at) { return at + (interval - at % interval) % interval; };
+      reach.Try(*bonus, [&](int at) { return milestoneAtOrAfter(std::max(at, 1)); });
+      reach.Try(*bonus, [&](int at) { return milestoneAtOrAfter(at + 1); });
+    }
+    if (reach.Barrier()) return reach.Barrier();
+  }
+  return nullptr;
+}
+
+bool UpgradeAndLockable::IsAtTop() {
+  const std::pair now{Level, EraLevel};
+  if (topOf != now) {
+    topOf = now;
+    isAtTop = OutOfReach(Level + 1) != nullptr;
+  }
+  return isAtTop;
 }
 
 void UpgradeAndLockable::CheckSavedLevel() {
   kSavedLevel.Check(Level);
-  for (const DynamicNumber* number : LevelFedNumbers()) {
-    CheckSavedLevelReach(
-        Level, config->initialLevel, *number, [this](int offset) -> auto& { return GetVariables(offset); });
-  }
+  CheckSavedLevelReach(Level, OutOfReach(Level));
 }
 
 bool UpgradeAndLockable::Can(const Formulas& costs) {
@@ -173,7 +212,9 @@ void UpgradeAndLockable::DoUnlock(bool) {
   PostUnlock();
 }
 
-bool UpgradeAndLockable::CanUpgrade(bool ignoreCost) { return IsForSale() && (ignoreCost || Can(GetUpgradeCosts())); }
+bool UpgradeAndLockable::CanUpgrade(bool ignoreCost) {
+  return IsForSale() && !IsAtTop() && (ignoreCost || Can(GetUpgradeCosts()));
+}
 
 void UpgradeAndLockable::DoUpgrade(bool) {
   if (!CanUpgrade(false) || (PremiumUpgradeActive && !TryToPayPremiumUpgrade())) return;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/template.h"
@@ -87,6 +88,9 @@ class UpgradeAndLockable : public SimulationObject,
   void DoUnlock(bool showMissingCurrencyPopup);
   /// Does not ask whether the building is locked.
   bool CanUpgrade(bool ignoreCost);
+  /// Whether the next level is out of reach (level_reach.h), so that nothing beyond this one is offered. It is worked
+  /// out again only when the level or the era changes.
+  bool IsAtTop();
   void DoUpgrade(bool showMissingCurrencyPopup);
   bool CanEraUpgrade() override;
   void DoEraUpgrade();
@@ -156,8 +160,12 @@ class UpgradeAndLockable : public SimulationObject,
     Level = record.Level;
     EraLevel = record.EraLevel != 0 ? record.EraLevel : config->initialEraLevel;
   }
-  /// The numbers of its configuration that its level feeds, as its era has them.
+  /// The numbers that its level feeds, as its era has them: the prices in coins and in gems, and what it makes.
   virtual std::vector<const DynamicNumber*> LevelFedNumbers() const;
+  /// Those that its rate is worked out from, which the popup shows for the next level too.
+  virtual std::vector<const DynamicNumber*> ProduceNumbers() const { return {}; }
+  /// The number that keeps `level` out of reach (level_reach.h), or null.
+  const DynamicNumber* OutOfReach(int level);
   /// Throws, which makes the save unreadable, when the restored level is one that play never gets to.
   void CheckSavedLevel();
   /// Tells the quests and the tutorial.
@@ -185,12 +193,16 @@ class UpgradeAndLockable : public SimulationObject,
  private:
   bool IsForSale() const { return config && !config->disableUpgradingAndUnlocking; }
   bool TryToPayPremiumUpgrade();
+  NamedRegisters& RegistersAt(double level, bool isPremium);
   void Retire();
   void DespawnInWorldUI();
 
   Amounts tmpDict;
   /// The lock state that the badge was built for.
   std::optional<bool> lockedUI;
+  /// The level and the era that `isAtTop` was worked out for.
+  std::optional<std::pair<int, int>> topOf;
+  bool isAtTop = false;
   int idx_level = 0;
   int idx_locked = 0;
   int idx_transportSpeedBonusRel = 0;

@@ -6,6 +6,7 @@
 
 #include "game/app/global.h"
 #include "game/app/save_checks.h"
+#include "game/model/config/level_reach.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
 #include "game/model/time/game_time.h"
@@ -66,7 +67,7 @@ NamedRegisters& Achievements::GetVariables(const AchievementData& data, int leve
 bool Achievements::UpdateAchievementState(AchievementData& data) {
   data.tmpGoal = data.config->progressGoal.Eval(GetVariables(data, 1));
   data.tmpCurrent = Produced(data.config->resourceId);
-  if (data.tmpCurrent < data.tmpGoal || data.state == AchievementState::Finished) return false;
+  if (data.tmpCurrent < data.tmpGoal || data.state == AchievementState::Finished || IsAtTop(data)) return false;
 
   data.state = AchievementState::Finished;
   Pay(data.config->autoReward, data);
@@ -145,18 +146,33 @@ void Achievements::Deserialize(const std::string& data) {
 }
 
 // The goal and the rewards are worked out one level above the times that the achievement was collected.
+const DynamicNumber* Achievements::OutOfReach(const AchievementConfig& config, int level) const {
+  LevelReach reach(
+      level, 0, [&](int at) -> auto& {
+        NamedRegisters& registers = Global::Instance()->Variables->Vars;
+        registers.Set(idx_level, at + 1);
+        registers.Set(config.GetVariables());
+        return registers;
+      });
+  return reach.Try(config.progressGoal)
+      .Try(config.reward, std::identity{})
+      .Try(config.autoReward, std::identity{})
+      .Barrier();
+}
+
+bool Achievements::IsAtTop(AchievementData& data) const {
+  if (data.tmpTopOf != data.level) {
+    data.tmpTopOf = data.level;
+    data.tmpIsAtTop = OutOfReach(*data.config, data.level + 1) != nullptr;
+  }
+  return data.tmpIsAtTop;
+}
+
 void Achievements::CheckSavedLevel(std::string_view achievementId, const AchievementData& data) const {
   kSavedLevel.Check(data.level);
   const AchievementConfig* config =
       WFConfig::Instance().CurrentLevel ? levelConfig().achievements.TryGet(achievementId) : nullptr;
-  if (!config) return;
-  AchievementData probe = data;
-  probe.config = *config;
-  const auto registers = [&](int offset) -> auto& { return GetVariables(probe, 1 + offset); };
-  CheckSavedLevelReach(data.level, 0, config->progressGoal, registers);
-  for (const Formulas* rewards : {&config->reward, &config->autoReward}) {
-    for (const auto& [resourceId, reward] : *rewards) CheckSavedLevelReach(data.level, 0, reward, registers);
-  }
+  if (config) CheckSavedLevelReach(data.level, OutOfReach(*config, data.level));
 }
 
 void Achievements::FinishDeserialization() {

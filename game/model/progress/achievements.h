@@ -27,6 +27,9 @@ class Achievements final : public SimulationObject, public Persist::Manager<"Ach
     /// The amount produced and the goal, as of the last check.
     double tmpCurrent = 0;
     double tmpGoal = 0;
+    /// Whether the level after is out of reach, and for which level that was worked out.
+    bool tmpIsAtTop = false;
+    std::optional<int> tmpTopOf;
 
     void Fields(auto& field) {
       field("level", level);
@@ -56,8 +59,11 @@ class Achievements final : public SimulationObject, public Persist::Manager<"Ach
   AchievementData& GetOrCreateAchievement(std::string_view id) { return AchievementMap[id]; }
   NamedRegisters& GetVariables(const AchievementData& data, int levelAdd) const;
 
-  /// Whether it reached its goal just now, which pays its automatic reward.
+  /// Whether it reached its goal just now, which pays its automatic reward. One whose next level is out of reach
+  /// (level_reach.h) never finishes, so that nothing beyond its top is paid or offered.
   bool UpdateAchievementState(AchievementData& data);
+  /// The number that keeps the achievement's `level` out of reach, or null.
+  const DynamicNumber* OutOfReach(const AchievementConfig& config, int level) const;
   /// Collects the reward of a finished achievement, and sets its next goal.
   void PayoutAchievementReward(std::string_view achievementId);
   int GetFinishedAchievementsCount() const;
@@ -80,6 +86,7 @@ class Achievements final : public SimulationObject, public Persist::Manager<"Ach
  private:
   void OnProduced(std::string_view resourceId);
   void Pay(const Formulas& reward, const AchievementData& data);
+  bool IsAtTop(AchievementData& data) const;
   /// Throws, which makes the save unreadable, for a level that play never gets to.
   void CheckSavedLevel(std::string_view achievementId, const AchievementData& data) const;
 

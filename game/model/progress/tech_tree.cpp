@@ -4,6 +4,7 @@
 
 #include "game/app/global.h"
 #include "game/app/save_checks.h"
+#include "game/model/config/level_reach.h"
 #include "game/model/config/variables.h"
 #include "game/model/economy/storage.h"
 #include "game/model/time/game_time.h"
@@ -29,6 +30,7 @@ void TechTree::UpgradeTech(const std::string& techId) {
   const TechTreeEntryConfig* entry = levelConfig().techTreeEntrys.TryGet(techId);
   if (!tech || !entry) return;
 
+  if (OutOfReach(*entry, tech->level + 1)) return;
   const Global& global = *Global::Instance();
   const Amounts& cost = DynamicNumber::EvalDict(entry->upgradeCost, GetVariables(*tech, 1), tmpDict);
   if (!global.MetaStorage->HasAtLeast(cost)) return;
@@ -83,19 +85,26 @@ void TechTree::Deserialize(const std::string& data) {
   for (const auto& [id, tech] : TechMap) CheckSavedLevel(id, tech);
 }
 
-// A tech's bonus is worked out at its level, and the price of its next level one above.
+// A tech's bonus is worked out at its level from the first on, and the screen shows the price and the bonus of the
+// next level.
+const DynamicNumber* TechTree::OutOfReach(const TechTreeEntryConfig& entry, int level) const {
+  LevelReach reach(
+      level, 0, [this](int at) -> auto& {
+        NamedRegisters& registers = Global::Instance()->Variables->Vars;
+        registers.Set(idx_level, at);
+        return registers;
+      });
+  for (const DynamicNumber* bonus : {&entry.bonus_value_rel, &entry.bonus_value_abs}) {
+    reach.Try(*bonus, [](int at) { return std::max(at, 1); }).Try(*bonus, kNextLevel);
+  }
+  return reach.Try(entry.upgradeCost, kNextLevel).Barrier();
+}
+
 void TechTree::CheckSavedLevel(std::string_view techId, const TechData& tech) const {
   kSavedLevel.Check(tech.level);
   const TechTreeEntryConfig* entry =
       WFConfig::Instance().CurrentLevel ? levelConfig().techTreeEntrys.TryGet(techId) : nullptr;
-  if (!entry) return;
-  const auto above = [&](int levels) {
-    return [&, levels ](int offset) -> auto& { return GetVariables(tech, levels + offset); };
-  };
-  for (const DynamicNumber* bonus : {&entry->bonus_value_rel, &entry->bonus_value_abs}) {
-    CheckSavedLevelReach(tech.level, 0, *bonus, above(0));
-  }
-  for (const auto& [resourceId, cost] : entry->upgradeCost) CheckSavedLevelReach(tech.level, 0, cost, above(1));
+  if (entry) CheckSavedLevelReach(tech.level, OutOfReach(*entry, tech.level));
 }
 
 }  // namespace pomvel::game

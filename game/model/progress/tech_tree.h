@@ -49,8 +49,11 @@ class TechTree final : public SimulationObject, public Persist::Manager<"TechTre
   void EnsureTechMap() {}
   TechData& GetOrCreateTech(std::string_view id) { return TechMap[id]; }
   NamedRegisters& GetVariables(const TechData& tech, int levelAdd) const;
-  /// Buys one level of a tech that has a state, if the player can pay. Its parent is the screen's business.
+  /// Buys one level of a tech that has a state, if the player can pay and the level is within reach. Its parent is the
+  /// screen's business.
   void UpgradeTech(const std::string& techId);
+  /// The number that keeps the tech's `level` out of reach (level_reach.h), or null.
+  const DynamicNumber* OutOfReach(const TechTreeEntryConfig& entry, int level) const;
 
   /// The absolute bonus, 0 without any; or the relative one, which is at least 1.
   double GetBonus(TechTreeEntryType bonusType, std::string_view uniqueId, bool absoluteValue) const;

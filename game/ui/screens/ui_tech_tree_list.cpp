@@ -41,13 +41,17 @@ void UITechTreeList::Refresh() {
   float depth = 0;
   for (const auto& [id, config] : level->techTreeEntrys) {
     const TechTree::TechData& tech = tree.GetOrCreateTech(id);
-    const NamedRegisters& registers = tree.GetVariables(tech, 1);
-    entries.push_back({.Config = config,
-                       .Id = id,
-                       .Level = tech.level,
-                       .UpgradeCost = DynamicNumber::EvalDictToFirstNonZero(config.upgradeCost, registers),
-                       .BonusValueAbs = config.bonus_value_abs.Eval(registers),
-                       .BonusValueRel = config.bonus_value_rel.Eval(registers)});
+    const bool isAtTop = tree.OutOfReach(config, tech.level + 1) != nullptr;
+    // At the top, the bonus that it has, and no price.
+    const NamedRegisters& registers = tree.GetVariables(tech, isAtTop ? 0 : 1);
+    entries.push_back(
+        {.Config = config,
+         .Id = id,
+         .Level = tech.level,
+         .IsAtTop = isAtTop,
+         .UpgradeCost = isAtTop ? 0 : DynamicNumber::EvalDictToFirstNonZero(config.upgradeCost, registers),
+         .BonusValueAbs = config.bonus_value_abs.Eval(registers),
+         .BonusValueRel = config.bonus_value_rel.Eval(registers)});
     depth = std::max(depth, -config.ui_position.y);
   }
   ui::RectTransform::Of(Object()).SetHeight(depth + BottomMargin);
@@ -59,7 +63,12 @@ std::optional<Promise> UITechTreeList::SetContent(int, const Entry& entry, Scene
   TechTree& tree = *Global::Instance()->TechTree;
   UITechTreeListEntry& node = *row.Find<UITechTreeListEntry>();
   node.techId = entry.Id;
-  DynamicNumber::EvalDict(config.upgradeCost, tree.GetVariables(tree.GetOrCreateTech(entry.Id), 1), node.Price);
+  node.isAtTop = entry.IsAtTop;
+  if (entry.IsAtTop) {
+    node.Price.clear();
+  } else {
+    DynamicNumber::EvalDict(config.upgradeCost, tree.GetVariables(tree.GetOrCreateTech(entry.Id), 1), node.Price);
+  }
 
   UIRoot& root = *row.Find<UIRoot>();
   root.UIShow("tech_small_design", config.small_design);
@@ -69,8 +78,10 @@ std::optional<Promise> UITechTreeList::SetContent(int, const Entry& entry, Scene
   root.UISetSprite("tech_target_icon", config.bonus_target_icon);
   root.UISetText("techtree_tech_title", TR::_("techtree_tech_" + entry.Id));
   root.UISetText("techtree_tech_lvl", ToText(entry.Level));
-  root.UISetText("techtree_tech_cost", Format(TR::Lines("techtree_tech_costs"), entry.UpgradeCost));
-  root.UISetText("techtree_tech_bonus", Format(TR::Lines("techtree_tech_bonus"), entry.Level + 1, ShownBonus(entry)));
+  root.UISetText("techtree_tech_cost",
+                 entry.IsAtTop ? TR::_("top_level") : Format(TR::Lines("techtree_tech_costs"), entry.UpgradeCost));
+  const int shownLevel = entry.IsAtTop ? entry.Level : entry.Level + 1;
+  root.UISetText("techtree_tech_bonus", Format(TR::Lines("techtree_tech_bonus"), shownLevel, ShownBonus(entry)));
   return std::nullopt;
 }
 
@@ -84,7 +95,7 @@ void UITechTreeListEntry::OnClickEntry() {
 }
 
 void UITechTreeListEntry::OnLateFrame() {
-  Object().Find<UIRoot>()->UIEnable("tech_button", Global::Instance()->MetaStorage->HasAtLeast(Price));
+  Object().Find<UIRoot>()->UIEnable("tech_button", !isAtTop && Global::Instance()->MetaStorage->HasAtLeast(Price));
 }
 
 void UITechTreeLinks::OnEnable() {

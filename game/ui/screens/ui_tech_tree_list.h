@@ -7,11 +7,13 @@
 
 namespace pomvel::game {
 
-/// A tech, with the price and the bonuses of its next level.
+/// A tech, with the price and the bonuses of its next level; at its top, with the bonuses that it has.
 struct TechTreeRow {
   Ref<const LevelConfig::TechTreeEntry> Config;
   std::string Id;
   int Level = 0;
+  /// Its next level is out of reach, and so not for sale.
+  bool IsAtTop = false;
   double UpgradeCost = 0;
   double BonusValueAbs = 0;
   double BonusValueRel = 0;
@@ -35,10 +37,11 @@ class UITechTreeList final : public QNUITable<TechTreeRow> {
   bool IsContentEntryEqual(const Entry& a, const Entry& b) const override;
 };
 
-/// One tech. Its "tech_button" is usable while the player can pay for the next level.
+/// One tech. Its "tech_button" is usable while the next level is for sale and the player can pay for it.
 class UITechTreeListEntry final : public SceneBehaviour {
  public:
   std::string techId;
+  bool isAtTop = false;
   Amounts Price;
 
   void OnClickEntry();

@@ -48,7 +48,7 @@ void FillHeading(UIRoot& popup, UpgradeAndLockable& building) {
   popup.UISetText("title_main", Format("{0} {1}", TR::_(config.popupTitleMain), building.Level));
   popup.UISetText("title_sub", WFUtils::SafeFormat(TR::_(config.popupTitleSub), rate));
   popup.UISetText("text_current_level", rate);
-  popup.UISetText("text_next_level", building.GetProductionAddInfoText(1));
+  popup.UISetText("text_next_level", building.IsAtTop() ? "-" : building.GetProductionAddInfoText(1));
 
   popup.UISetSprite("era_indicator_image", "era_indicator_" + ColorOf(building.Era()));
   popup.UISetText("era_indicator_text", TR::_(building.Era()));
@@ -59,8 +59,10 @@ void FillHeading(UIRoot& popup, UpgradeAndLockable& building) {
 void FillMilestone(UIRoot& popup, UpgradeAndLockable& building, std::string_view goodId) {
   const LevelConfig::UpgradeAndLockable& config = *building.config;
   const int interval = config.extraEachNthLevel;
-  popup.UIShow("milestone", interval > 0);
-  if (interval <= 0) return;
+  // The next milestone lies beyond the top.
+  const bool isShown = interval > 0 && !building.IsAtTop();
+  popup.UIShow("milestone", isShown);
+  if (!isShown) return;
 
   const int levelsDone = building.Level % interval;
   const int levelsToGo = interval - levelsDone;
@@ -80,6 +82,7 @@ void FillPurchase(UIRoot& popup, UpgradeAndLockable& building, std::string_view 
   popup.UIEnable("button_upgrade", isLocked ? building.CanUnlock(false) : building.CanUpgrade(false));
   FillPremiumSwitch(popup, building);
 
+  if (!isLocked && building.IsAtTop()) return popup.UISetText("button_upgrade_text", TR::_("top_level"));
   const NamedRegisters& variables = building.GetVariables(0);
   const PriceTag price(isLocked ? building.config->unlockCosts : building.GetUpgradeCosts(), variables);
   if (!isLocked && building.PremiumUpgradeActive) {

@@ -193,25 +193,36 @@ TEST_F(Saves, ThatWereSetAsideAreNeverReplaced) {
 }
 
 TEST_F(Saves, WithALevelThatTheContentCannotFollowAreRefusedAndKept) {
-  // Prices, bonuses and goals that grow tenfold a level run out of numbers a little past level 300.
-  Edit(kLevel0, "era1: {coin: 10 * level", "era1: {coin: 10 ^ level");
+  // Numbers that grow tenfold a level run out a little past level 300: the farm's bonus every third level, which its
+  // popup shows ahead; a line's load, which its popup shows for the next level; the premium price, a little later; a
+  // tech's bonus, which its screen shows for the next level; and an achievement's goal.
+  Edit(kLevel0, "era1: 7 * level,", "era1: 7 * 10 ^ level,");
+  Edit(kLevel0, "storageCapacity: {era1: 40 * level,", "storageCapacity: {era1: 4 * 10 ^ level,");
+  Edit(kLevel0, "upgradeAndLockablePremiumUpgradeCost: 4", "upgradeAndLockablePremiumUpgradeCost: 10 ^ (level - 50)");
   Edit(kLevel0, "bonus_value_rel: 1 + level", "bonus_value_rel: 10 ^ level");
   Edit(kLevel0, "progressGoal: 20 * level", "progressGoal: 20 * 10 ^ level");
+  // Numbers that are not finite at any level are the document's fault, and bar none.
+  Edit(kLevel0, "consumeResourceId: egg, produceResourceId: dough,",
+       "consumeResourceId: egg, produceResourceId: dough, extraEachNthLevel: 2, extraEachNthLevelAmount: {era1: 1 / "
+       "0},");
+  Edit(kLevel0, "bonus_value_rel: 10 ^ level", "bonus_value_rel: 10 ^ level, upgradeCost: {skillpoint: 1 / 0}");
   struct Kind {
     const char* record;
     const char* field;
+    int top;
     std::function<int()> level;
   };
   const Kind kinds[] = {
-      {"farm", "Level", [] { return Find("farm").Level; }},
-      {"line_dairy", "Level", [] { return Find<Transport>("line_dairy").Level; }},
-      {"TechTree", "level", [] { return TechLevel(); }},
-      {"Achievements", "level", [] { return Context().Achievements->AchievementMap.at("eggs").level; }},
+      {"farm", "Level", 305, [] { return Find("farm").Level; }},
+      {"line_dairy", "Level", 306, [] { return Find<Transport>("line_dairy").Level; }},
+      {"bakery", "Level", 358, [] { return Find("bakery").Level; }},
+      {"TechTree", "level", 307, [] { return TechLevel(); }},
+      {"Achievements", "level", 305, [] { return Context().Achievements->AchievementMap.at("eggs").level; }},
   };
   for (const Kind& kind : kinds) {
-    for (const int level : {60, 400}) {
+    for (const int level : {60, kind.top, kind.top + 1}) {
       SCOPED_TRACE(Format("{0} at {1}", kind.record, level));
-      const bool reachable = level == 60;
+      const bool reachable = level <= kind.top;
       game.reset();
       PlayALittle();
       Open();
@@ -228,7 +239,7 @@ TEST_F(Saves, WithALevelThatTheContentCannotFollowAreRefusedAndKept) {
       EXPECT_EQ(kind.level() == level, reachable);
       EXPECT_EQ(Info().empty(), reachable);
       EXPECT_EQ(Stored().GetString("level0_state.unreadable"), reachable ? "" : text);
-      // The document is fine, and nothing blames it.
+      // Nothing blames the document.
       EXPECT_THAT(log.warnings, testing::IsEmpty());
       if (!reachable) {
         EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(

@@ -124,6 +124,23 @@ TEST_F(Progress, AnAchievementPaysOnReachingItsGoalAndAgainOnBeingCollected) {
   EXPECT_EQ(achievements.GetFinishedAchievementsCount(), 0);
 }
 
+TEST_F(Progress, AnAchievementStopsAtTheLastLevelThatASaveKeeps) {
+  // The reward of the fourth level is not finite, so the achievement goes no further than its second.
+  Edit(kLevel0, "reward: {skillpoint: level}", "reward: {skillpoint: 10 ^ (100 * level)}");
+  Play();
+  Produce("milk", 1e6);
+  for (int click = 0; click < 4; ++click) Context().Achievements->PayoutAchievementReward("milkman");
+  const auto milkman = [] { return Context().Achievements->AchievementMap.at("milkman"); };
+  EXPECT_EQ(milkman().level, 2);
+  EXPECT_EQ(milkman().state, AchievementState::InProgress);
+  EXPECT_EQ(Stock("erapoint"), 100);
+
+  App::Instance()->DoSave();
+  Play();
+  EXPECT_EQ(milkman().level, 2);
+  EXPECT_EQ(Info(), "");
+}
+
 TEST_F(Progress, TheYearWalksThroughTheErasAndRoundsHalvesToEven) {
   Achievements& achievements = *Context().Achievements;
   const std::pair<double, int> cases[] = {{0, 1840}, {25, 1842}, {35, 1844}, {100, 1850}, {250, 1855}, {9999, 1860}};
