@@ -139,25 +139,27 @@ std::vector<const DynamicNumber*> UpgradeAndLockable::LevelFedNumbers() const {
 // Prices are worked out with the premium switch either way, since the player may turn it at any level. The popup
 // shows the next level's rate and the bonus of the next milestone, and the bonus of a milestone is paid on reaching it.
 const DynamicNumber* UpgradeAndLockable::OutOfReach(int level) {
-  const std::vector<const DynamicNumber*> levelFed = LevelFedNumbers();
-  for (const bool isPremium : {false, true}) {
-    LevelReach reach(
+  const auto reachWith = [this, level](bool isPremium) {
+    return LevelReach(
         level, config->initialLevel, [ this, isPremium ](int at) -> auto& { return RegistersAt(at, isPremium); });
-    for (const DynamicNumber* number : levelFed) reach.Try(*number);
-    if (isPremium) return reach.Barrier();
-    if (reach.Barrier()) return reach.Barrier();
+  };
+  const std::vector<const DynamicNumber*> levelFed = LevelFedNumbers();
 
-    for (const DynamicNumber* number : ProduceNumbers()) reach.Try(*number, kNextLevel);
-    const int interval = config->extraEachNthLevel;
-    const DynamicNumber* bonus = config->extraEachNthLevelAmount.TryGet(Era());
-    if (interval > 0 && bonus) {
-      const auto milestoneAtOrAfter = [interval](int at) { return at + (interval - at % interval) % interval; };
-      reach.Try(*bonus, [&](int at) { return milestoneAtOrAfter(std::max(at, 1)); });
-      reach.Try(*bonus, [&](int at) { return milestoneAtOrAfter(at + 1); });
-    }
-    if (reach.Barrier()) return reach.Barrier();
+  auto plain = reachWith(false);
+  for (const DynamicNumber* number : levelFed) plain.Try(*number);
+  for (const DynamicNumber* number : ProduceNumbers()) plain.Try(*number, kNextLevel);
+  const int interval = config->extraEachNthLevel;
+  const DynamicNumber* bonus = config->extraEachNthLevelAmount.TryGet(Era());
+  if (interval > 0 && bonus) {
+    const auto milestoneAtOrAfter = [interval](int at) { return at + (interval - at % interval) % interval; };
+    plain.Try(*bonus, [&](int at) { return milestoneAtOrAfter(std::max(at, 1)); });
+    plain.Try(*bonus, [&](int at) { return milestoneAtOrAfter(at + 1); });
   }
-  return nullptr;
+  if (plain.Barrier()) return plain.Barrier();
+
+  auto premium = reachWith(true);
+  for (const DynamicNumber* number : levelFed) premium.Try(*number);
+  return premium.Barrier();
 }
 
 bool UpgradeAndLockable::IsAtTop() {
